@@ -1,0 +1,18 @@
+// Speed and memory figures of the game, each against a floor measured in the same run.
+
+#include "suites.h"
+
+#include "shell/toolkit/application.h"
+
+#include <cstring>
+
+int main(int argc, char **argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "--startup-child") == 0)
+        return startupChild(argc, argv);
+    toolkit::Application application(argc, argv);
+    benchStartup(argv[0]);
+    benchPieces();
+    benchBoard();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "suites.h"
+int startupChild(int, char **) { return 0; }
+void benchStartup(const char *) {}

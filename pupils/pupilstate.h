@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The current pupil.
+struct EtatEleve
+{
+    std::string joueur; // "null" once the window is created: no pupil chosen
+    std::string ligneLue;
+    std::string dossierEleves = "Eleves/ORVEL/"; // relative to the working directory
+    int dejaSauve = 0; // 1 once this game has been through enregistrer
+};

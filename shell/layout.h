@@ -1,0 +1,7 @@
+#pragma once
+
+#include "shell/toolkit/layout.h"
+
+// The window layouts, read when each window is built.
+const toolkit::FormSpec &form1Layout();
+const toolkit::FormSpec &form2Layout();

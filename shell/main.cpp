@@ -1,0 +1,14 @@
+#include "form1.h"
+#include "form2.h"
+#include "shell/toolkit/application.h"
+
+int main(int argc, char **argv)
+{
+    toolkit::Application application(argc, argv);
+    application.setIcon(":/resources/icon.png");
+    TForm1 form1;
+    TForm2 form2;
+    form1.centreOnScreen();
+    form1.show();
+    return application.run();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "control.h"
+
+#include <functional>
+#include <string>
+
+namespace toolkit {
+
+class Button : public Control
+{
+public:
+    Button(Form &owner, QWidget *parent);
+
+    std::string caption() const;
+    void setCaption(const std::string &caption);
+    void setColour(Colour colour) override;
+    void setFont(const Font &font) override;
+    void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // What a click does: runs the handler inside the error boundary.
+    void click();
+
+private:
+    std::function<void()> onClick_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "colour.h"
+#include "component.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace toolkit {
+
+struct Font
+{
+    std::string name;
+    int height = 0; // character height in pixels; 0 keeps the default font
+    bool bold = false;
+    Colour colour = 0;
+};
+
+// A control backed by one Qt widget: visibility, enabling, bounds, colour, font and hint.
+// Visible and Enabled are the control's own flags, not those inherited from its parent.
+class Control : public Component
+{
+public:
+    Control(Form &owner, QWidget *widget);
+    ~Control() override;
+
+    bool visible() const;
+    void setVisible(bool visible);
+    bool enabled() const;
+    void setEnabled(bool enabled);
+
+    // Pixels, relative to the parent's client area.
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setWidth(int width);
+    void setHeight(int height);
+    void setBounds(int left, int top, int width, int height);
+
+    std::optional<Colour> colour() const { return colour_; }
+    virtual void setColour(Colour colour);
+    virtual void setFont(const Font &font);
+
+    const std::string &hint() const { return hint_; }
+    void setHint(std::string hint);
+    bool showHint() const { return showHint_; }
+    void setShowHint(bool show);
+
+    void setFocus();
+
+    // The widget itself, for painting hosts and for tests that drive real events.
+    QWidget *widget() const { return widget_; }
+
+private:
+    void applyHint();
+
+    QWidget *widget_;
+    std::optional<Colour> colour_;
+    std::string hint_;
+    bool showHint_ = true;
+};
+
+} // namespace toolkit

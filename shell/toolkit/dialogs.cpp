@@ -1,0 +1,71 @@
+#include "dialogs.h"
+
+#include "qtsupport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace toolkit {
+namespace {
+
+DialogHooks &hooks()
+{
+    static DialogHooks installed;
+    return installed;
+}
+
+// QMessageBox::exec runs a nested event loop, so timers keep ticking while the box is open.
+void realMessage(const std::string &text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(toDisplay(text));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool realErrorBox(const std::string &text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(toDisplay(text));
+    QPushButton *goOn = box.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Quitter le programme"), QMessageBox::RejectRole);
+    box.setDefaultButton(goOn);
+    box.exec();
+    return box.clickedButton() == goOn;
+}
+
+} // namespace
+
+void showMessage(const std::string &text)
+{
+    if (hooks().message)
+        hooks().message(text);
+    else
+        realMessage(text);
+}
+
+bool showErrorBox(const std::string &text)
+{
+    return hooks().error ? hooks().error(text) : realErrorBox(text);
+}
+
+void endApplication()
+{
+    if (hooks().endApplication)
+        hooks().endApplication();
+    else
+        QCoreApplication::quit();
+}
+
+DialogHooks setDialogHooks(DialogHooks replacement)
+{
+    DialogHooks previous = hooks();
+    hooks() = std::move(replacement);
+    return previous;
+}
+
+} // namespace toolkit

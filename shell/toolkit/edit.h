@@ -1,0 +1,37 @@
+#pragma once
+
+#include "control.h"
+
+#include <functional>
+#include <string>
+
+namespace toolkit {
+
+// A one-line edit field.
+class Edit : public Control
+{
+public:
+    // Receives each typed character before the field applies it; setting it to 0 discards it.
+    using KeyPressHandler = std::function<void(char32_t &key)>;
+
+    Edit(Form &owner, QWidget *parent);
+
+    std::string text() const;
+    void setText(const std::string &text);
+    void setMaxLength(int length);
+    void setCentred(bool centred);
+    void setColour(Colour colour) override;
+    void setFont(const Font &font) override;
+
+    void setOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
+    void setOnExit(std::function<void()> handler) { onExit_ = std::move(handler); }
+    void setOnDoubleClick(std::function<void()> handler) { onDoubleClick_ = std::move(handler); }
+
+private:
+    friend class EditEvents;
+    KeyPressHandler onKeyPress_;
+    std::function<void()> onExit_;
+    std::function<void()> onDoubleClick_;
+};
+
+} // namespace toolkit

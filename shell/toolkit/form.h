@@ -1,0 +1,101 @@
+#pragma once
+
+#include "colour.h"
+#include "component.h"
+#include "layout.h"
+#include "shapehost.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+class QWidget;
+class QMenuBar;
+
+namespace toolkit {
+
+class Button;
+class Panel;
+class Shape;
+
+// Handlers a window offers to its layout, by name.
+struct Handlers
+{
+    std::unordered_map<std::string, std::function<void(Component *sender)>> notify;
+    std::unordered_map<std::string, std::function<void(Component *sender, char32_t &key)>> keyPress;
+};
+
+// A top-level window without a frame: it owns every component created for it, finds them by
+// name in constant time, and draws the shapes placed directly on its client area.
+class Form : public ShapeHost
+{
+public:
+    Form();
+    virtual ~Form();
+
+    // Creates the controls, menus and timers of the layout and binds their events.
+    void build(const FormSpec &spec, const Handlers &handlers);
+
+    Component *find(const std::string &name) const;
+    template<class T>
+    T *find(const std::string &name) const { return dynamic_cast<T *>(find(name)); }
+
+    // Components created at run time, owned by the window until destroyed.
+    Panel *createPanel();
+    Shape *createShape();
+    void destroy(Component *component);
+
+    std::string caption() const;
+    void setCaption(const std::string &caption);
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setBounds(int left, int top, int width, int height);
+    bool visible() const;
+    void setVisible(bool visible);
+    void setEnabled(bool enabled);
+
+    void show();
+    void centreOnScreen();
+    void bringToFront();
+    void setStayOnTop(bool onTop);
+    void close();
+
+    static int screenWidth();
+    static int screenHeight();
+
+    QWidget *widget() const { return window_; }
+    QWidget *clientArea() const { return client_; }
+    QMenuBar *menuBar() const { return menuBar_; }
+
+    // Run by the window's events; public so that the Qt side can reach them.
+    void runCreate();
+    void runClose();
+    void pressDefaultButton();
+
+private:
+    friend class Component;
+    void rename(Component &component, const std::string &oldName);
+    void adopt(Component *component);
+    void buildControl(const ControlSpec &spec);
+    void buildMenu(const MenuSpec &spec, bool hasEntries);
+    void bind(const EventSpec &spec, const Handlers &handlers);
+    void chainTabOrder(const FormSpec &spec);
+    QWidget *parentWidget(const char *parentName) const;
+
+    std::string caption_;
+    QWidget *window_;
+    QWidget *client_;
+    QMenuBar *menuBar_ = nullptr;
+    Button *defaultButton_ = nullptr;
+    std::function<void()> onCreate_;
+    std::function<void()> onClose_;
+    std::unordered_set<Component *> owned_;
+    std::unordered_map<std::string, Component *> index_;
+};
+
+} // namespace toolkit

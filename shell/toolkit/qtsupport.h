@@ -1,0 +1,54 @@
+#pragma once
+
+// Conversions at the Qt boundary; included by the toolkit's sources only.
+
+#include "colour.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+#include <string>
+
+namespace toolkit {
+
+class ShapeHost;
+
+inline QColor toQColor(Colour colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+// Game texts are UTF-8; a carriage return inside one starts a new line on screen.
+inline QString toDisplay(const std::string &text)
+{
+    QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+inline std::string fromQString(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// The widget of a panel or of a window's client area: paints its own caption and colour,
+// then its shapes, and passes mouse presses and hint requests to the shape underneath.
+class SurfaceWidget : public QFrame
+{
+public:
+    SurfaceWidget(ShapeHost &host, QWidget *parent);
+    QString caption;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    ShapeHost &host_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,57 @@
+#include "shape.h"
+
+#include "shapehost.h"
+
+namespace toolkit {
+
+Shape::Shape(Form &owner)
+    : Component(owner)
+{
+}
+
+Shape::~Shape()
+{
+    setParent(nullptr);
+}
+
+void Shape::setParent(ShapeHost *parent)
+{
+    if (parent == parent_)
+        return;
+    if (parent_)
+        parent_->detach(*this);
+    parent_ = parent;
+    if (parent_)
+        parent_->attach(*this);
+}
+
+void Shape::changed()
+{
+    if (parent_)
+        parent_->requestRepaint();
+}
+
+void Shape::setVisible(bool visible)
+{
+    if (visible_ != visible) {
+        visible_ = visible;
+        changed();
+    }
+}
+
+void Shape::setLeft(int left) { left_ = left; changed(); }
+void Shape::setTop(int top) { top_ = top; changed(); }
+void Shape::setWidth(int width) { width_ = width; changed(); }
+void Shape::setHeight(int height) { height_ = height; changed(); }
+
+bool Shape::contains(int x, int y) const
+{
+    return x >= left_ && x < left_ + width_ && y >= top_ && y < top_ + height_;
+}
+
+void Shape::setBrushColour(Colour colour) { brushColour_ = colour; changed(); }
+void Shape::setPenColour(Colour colour) { penColour_ = colour; changed(); }
+void Shape::setPenWidth(int width) { penWidth_ = width; changed(); }
+void Shape::setKind(ShapeKind kind) { kind_ = kind; changed(); }
+
+} // namespace toolkit

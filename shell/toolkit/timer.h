@@ -1,0 +1,37 @@
+#pragma once
+
+#include "component.h"
+
+#include <functional>
+
+class QTimer;
+
+namespace toolkit {
+
+class Timer : public Component
+{
+public:
+    explicit Timer(Form &owner);
+    ~Timer() override;
+
+    bool enabled() const { return enabled_; }
+    // Switching on starts a full interval; setting the value it already has does nothing.
+    void setEnabled(bool enabled);
+    int interval() const { return interval_; }
+    // A new interval on a running timer starts a full interval afresh; an unchanged one does nothing.
+    void setInterval(int milliseconds);
+
+    void setOnTimer(std::function<void()> handler) { onTimer_ = std::move(handler); }
+    // Delivers one tick now, as the clock would (tests drive time with it).
+    void tick();
+
+private:
+    void restart();
+
+    QTimer *timer_;
+    std::function<void()> onTimer_;
+    int interval_ = 1000;
+    bool enabled_ = false;
+};
+
+} // namespace toolkit
