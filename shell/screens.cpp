@@ -1,23 +1,83 @@
-// Not built yet: filled in by its own change.
+// Screens and menus: the end-of-game buttons, learning mode and the menu entries of the
+// window. There is no screen variable: the visibility of Entree, Fini and commence is the screen.
+
 #include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/toolkit/dialogs.h"
 
-void TForm1::BitBtn2Click(Component *) {}
+void TForm1::BitBtn2Click(Component *)
+{
+    Fini->setVisible(false);
+    jouer();
+}
 
-void TForm1::BitBtn3Click(Component *) {}
+void TForm1::BitBtn3Click(Component *)
+{
+    Fini->setVisible(false);
+    Entree->setVisible(true);
+}
 
-void TForm1::BitBtn4Click(Component *) {}
+// The game was recorded when it ended, so there is nothing to save here.
+void TForm1::BitBtn4Click(Component *)
+{
+    toolkit::endApplication();
+}
 
-void TForm1::BitBtn12Click(Component *) {}
+// The board and the report with no clock, no judging and no score: "Vérifier" stays hidden
+// until the next "Jouer".
+void TForm1::BitBtn12Click(Component *)
+{
+    Entree->setVisible(false);
+    commence->setVisible(false);
+    BitBtn5->setVisible(false);
+    BitBtn6->setEnabled(true);
+    Label1->setCaption("Mode apprentissage.");
+}
 
-void TForm1::MenuItem6Click(Component *) {}
+// "Changer de joueur": records the game under way and goes back to the welcome screen. On the
+// end-of-game screen it does nothing, the game being recorded already ("Autre joueur" leads back).
+void TForm1::MenuItem6Click(Component *)
+{
+    if (Fini->visible())
+        return;
+    detruireTout();
+    effacerSelec();
+    Timer2->setEnabled(false);
+    Timer3->setEnabled(false);
+    BitBtn5->setEnabled(false);
+    sauveResultat();
+    Fini->setVisible(false);
+    Entree->setVisible(true);
+    commence->setVisible(false);
+}
 
-void TForm1::MenuItem4Click(Component *) {}
+void TForm1::MenuItem4Click(Component *)
+{
+    sauveResultat();
+    toolkit::endApplication();
+}
 
-void TForm1::MenuItem2Click(Component *) {}
+void TForm1::MenuItem2Click(Component *)
+{
+    toolkit::showMessage("Ce logiciel vous est offert librement par ses auteurs, l'équipe du projet Fractions.\r"
+                         "Pour nous écrire : le suivi des demandes du projet Fractions.");
+}
 
+// "Information" only opens its submenu.
 void TForm1::MenuItem1Click(Component *) {}
 
-void TForm1::MenuItem9Click(Component *) {}
+// The backdrop window may not exist yet (or at all, in a window built on its own).
+void TForm1::MenuItem9Click(Component *)
+{
+    if (!Form2)
+        return;
+    Form2->show();
+    Form2->bringToFront();
+}
 
-void TForm1::MenuItem10Click(Component *) {}
-
+void TForm1::MenuItem10Click(Component *)
+{
+    if (Form2)
+        Form2->setVisible(false);
+    setStayOnTop(false);
+}

@@ -61,9 +61,11 @@ void Control::setFont(const Font &font)
         qfont.setPixelSize(font.height);
     qfont.setBold(font.bold);
     widget_->setFont(qfont);
+    // Disabled controls keep the style's greyed text, so that they look disabled.
     QPalette palette = widget_->palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, toQColor(font.colour));
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, toQColor(font.colour));
     widget_->setPalette(palette);
 }
 

@@ -24,6 +24,8 @@ public:
     void setOnTimer(std::function<void()> handler) { onTimer_ = std::move(handler); }
     // Delivers one tick now, as the clock would (tests drive time with it).
     void tick();
+    // The clock itself, for tests that check when the next tick is due.
+    QTimer *clock() const { return timer_; }
 
 private:
     void restart();
