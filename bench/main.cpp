@@ -10,9 +10,11 @@ int main(int argc, char **argv)
 {
     if (argc > 2 && std::strcmp(argv[1], "--startup-child") == 0)
         return startupChild(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--memory-child") == 0)
+        return memoryChild(argc, argv);
     toolkit::Application application(argc, argv);
     benchStartup(argv[0]);
-    benchPieces();
+    benchPieces(argv[0]);
     benchBoard();
     return 0;
 }

@@ -2,8 +2,9 @@
 
 // Each suite prints its own figures.
 void benchStartup(const char *self);
-void benchPieces();
+void benchPieces(const char *self);
 void benchBoard();
 
-// The child process timed by benchStartup.
+// The child processes timed or measured by the suites.
 int startupChild(int argc, char **argv);
+int memoryChild(int argc, char **argv);

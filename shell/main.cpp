@@ -10,5 +10,6 @@ int main(int argc, char **argv)
     TForm2 form2;
     form1.centreOnScreen();
     form1.show();
+    application.closeOnTerminate(form1);
     return application.run();
 }

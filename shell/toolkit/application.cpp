@@ -1,10 +1,29 @@
 #include "application.h"
 
+#include "form.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace toolkit {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// Only async-signal-safe work here: the event loop picks the byte up.
+void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+} // namespace
 
 Application::Application(int &argc, char **argv)
     : app_(std::make_unique<QApplication>(argc, argv))
@@ -18,6 +37,26 @@ Application::~Application() = default;
 void Application::setIcon(const std::string &resource)
 {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resource)));
+}
+
+void Application::closeOnTerminate(Form &window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, app_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, [&window, notifier] {
+        notifier->setEnabled(false);
+        char byte;
+        [[maybe_unused]] auto read = ::read(signalPipe[1], &byte, 1);
+        window.close();
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
 }
 
 int Application::run()

@@ -7,6 +7,8 @@ class QApplication;
 
 namespace toolkit {
 
+class Form;
+
 // The application object: one per process, created before any window.
 class Application
 {
@@ -14,6 +16,9 @@ public:
     Application(int &argc, char **argv);
     ~Application();
     void setIcon(const std::string &resource);
+    // A request to end the process (logging out, shutting down, Ctrl+C) closes the window
+    // as the user would, so that its close handler still records what must be kept.
+    void closeOnTerminate(Form &window);
     // Delivers events until the application is ended or its main window is closed.
     int run();
 

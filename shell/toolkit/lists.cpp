@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace toolkit {
@@ -113,10 +114,32 @@ void ComboBox::setText(const std::string &text)
     static_cast<QComboBox *>(widget())->setEditText(QString::fromStdString(text));
 }
 
+namespace {
+
+// Gives every item of a list the same height.
+class ItemHeight : public QStyledItemDelegate
+{
+public:
+    ItemHeight(int height, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , height_(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+} // namespace
+
 void ComboBox::setItemHeight(int height)
 {
     auto *combo = static_cast<QComboBox *>(widget());
-    combo->view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { min-height: %1px; }").arg(height));
+    combo->setItemDelegate(new ItemHeight(height, combo));
 }
 
 void ComboBox::setFont(const Font &font)
