@@ -28,5 +28,9 @@ struct EtatMoteur
     int numerateurDernier = 0;
     int numerateurAvantDernier = 0;
     std::string messageErreur;
+    // Games ended by the clock since start-up. The clock ticks on under a message box, so a
+    // game can end while "C'est bien !" or "Non !" is open; the judging compares this count
+    // before and after its box and then leaves the ended game alone.
+    int partiesTerminees = 0;
     const toolkit::Colour couleurJauge = 0xAA10AA;
 };
