@@ -1,0 +1,198 @@
+// Loading a pupil chosen on the welcome panel, "Jouer", and the main window's creation.
+
+#include "pupiltest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <memory>
+
+class PupilFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture = std::make_unique<GameFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void creationListsThePupilsAndChoosesNone();
+    void loading_data();
+    void loading();
+    void aNameWithoutFileLoadsNothing_data();
+    void aNameWithoutFileLoadsNothing();
+    void typingLoadsAtEveryKeystroke();
+    void playNeedsAPupilWithAFile();
+
+private:
+    TForm1 &form() { return fixture->form(); }
+    std::string pupils() const { return fixture->pupilsDirectory(); }
+    std::unique_ptr<GameFixture> fixture;
+};
+
+void PupilFileTest::creationListsThePupilsAndChoosesNone()
+{
+    QCOMPARE(bytes(form().joueur), "null");
+    QVERIFY(QDir(QString::fromStdString(pupils())).exists());
+    QCOMPARE(bytes(form().ComboBox1->text()), "Qui joue ?");
+    QCOMPARE(form().ComboBox1->count(), 0);
+    QCOMPARE(items(*form().ListBox1), QByteArrayList({".", ".."}));
+    QCOMPARE(bytes(form().Label3->caption()),
+             "Nombre de niveaux disponibles : 8 \rPassage au niveau suivant : 10 points minimum.");
+    QVERIFY(!form().BitBtn1->enabled());
+}
+
+// Before each load the level is 5, "Jouer" is disabled and the caption is "avant".
+void PupilFileTest::loading_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<int>("level");
+
+    const QByteArray results = "Tes résultats :";
+    const QByteArray game = "12/03/2024 -> Niveau 1 - Fractionner une unité : 3 point(s).";
+    QTest::newRow("new pupil") << newPupilFile << true << QByteArrayList{"Ton niveau :", "1", results} << 1;
+    QTest::newRow("two header lines") << QByteArray("Ton niveau :\r\n4\r\n") << true
+                                      << QByteArrayList{"Ton niveau :", "4"} << 4;
+    QTest::newRow("level 11") << QByteArray("Ton niveau :\r\n11\r\n") << true << QByteArrayList{"Ton niveau :", "11"}
+                              << 11;
+    QTest::newRow("level 0") << QByteArray("Ton niveau :\r\n0\r\n") << true << QByteArrayList{"Ton niveau :", "0"} << 0;
+    QTest::newRow("negative level") << QByteArray("Ton niveau :\r\n-3\r\n") << true
+                                    << QByteArrayList{"Ton niveau :", "-3"} << -3;
+    QTest::newRow("spaces around the level") << QByteArray("Ton niveau :\r\n 7\t \r\n") << true
+                                             << QByteArrayList{"Ton niveau :", " 7\t "} << 7;
+    QTest::newRow("CR only") << "Ton niveau :\r3\r" + results + "\r" + game + "\r" << true
+                             << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
+    QTest::newRow("LF only") << "Ton niveau :\n3\n" + results + "\n" + game + "\n" << true
+                             << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
+    QTest::newRow("no final line end") << "Ton niveau :\r\n3\n" + results + "\r" + game << true
+                                       << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
+    QTest::newRow("empty lines stay lines") << "Ton niveau :\r\n2\r\n\r\n\r" + game << true
+                                            << QByteArrayList{"Ton niveau :", "2", "", "", game} << 2;
+    const QByteArray windows1252 = "12/03/2024 -> Niveau 2 - Fractionner une unit\xe9 : 4 point(s).";
+    QTest::newRow("Windows-1252 line") << "Ton niveau :\r\n2\r\nTes r\xe9sultats :\r\n" + windows1252 + "\r\n"
+                                       << true << QByteArrayList{"Ton niveau :", "2", "Tes r\xe9sultats :", windows1252}
+                                       << 2;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFTon niveau :\r\n2\r\n") << true
+                                     << QByteArrayList{"\xEF\xBB\xBFTon niveau :", "2"} << 2;
+
+    QTest::newRow("letters on line 2") << "Ton niveau :\r\ndeux\r\n" + results + "\r\n" << false << QByteArrayList{}
+                                       << 5;
+    QTest::newRow("number then letters") << QByteArray("Ton niveau :\r\n3a\r\n") << false << QByteArrayList{} << 5;
+    QTest::newRow("plus sign") << QByteArray("Ton niveau :\r\n+3\r\n") << false << QByteArrayList{} << 5;
+    QTest::newRow("beyond 32 bits") << QByteArray("Ton niveau :\r\n2147483648\r\n") << false << QByteArrayList{} << 5;
+    QTest::newRow("empty line 2") << QByteArray("Ton niveau :\r\n\r\n") << false << QByteArrayList{} << 5;
+    QTest::newRow("one line") << QByteArray("Ton niveau :\r\n") << false << QByteArrayList{} << 5;
+    QTest::newRow("empty file") << QByteArray() << false << QByteArrayList{} << 5;
+}
+
+void PupilFileTest::loading()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, loads);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(int, level);
+
+    writeBytes(pupils() + "Léa", file);
+    form().niveau = 5;
+    form().setCaption("avant");
+    choose(form(), "Léa");
+
+    QCOMPARE(bytes(form().joueur), "Léa");
+    QCOMPARE(items(*form().ListBox1), lines);
+    QCOMPARE(form().niveau, level);
+    QCOMPARE(form().BitBtn1->enabled(), loads);
+    if (loads) {
+        QVERIFY(fixture->boxes().errors.empty());
+        const QByteArray caption = " Identifier une quantité en constellation. Tu es Léa et tu joues au niveau ";
+        QCOMPARE(bytes(form().caption()), caption + QByteArray::number(level) + ".");
+    } else {
+        QCOMPARE(fixture->boxes().errors.size(), std::size_t(1));
+        const QByteArray error = bytes(fixture->boxes().errors.front());
+        QVERIFY2(error.contains("« Léa »") && error.contains("niveau"), error);
+        QCOMPARE(bytes(form().caption()), "avant");
+    }
+}
+
+// Names that lead out of the pupils' directory, or to something that is not a file, load
+// nothing even when the path they form exists.
+void PupilFileTest::aNameWithoutFileLoadsNothing_data()
+{
+    QTest::addColumn<QString>("existing"); // relative to the working directory
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("unknown name") << QString() << QByteArray("Inconnu");
+    QTest::newRow("slash out of the directory") << "Eleves/secret" << QByteArray("../secret");
+    QTest::newRow("backslash") << "Eleves/ORVEL/a\\b" << QByteArray("a\\b");
+    QTest::newRow("two dots") << QString() << QByteArray("..");
+    QTest::newRow("one dot") << QString() << QByteArray(".");
+    QTest::newRow("empty name") << QString() << QByteArray();
+    QTest::newRow("folder") << "Eleves/ORVEL/Classe/" << QByteArray("Classe");
+    QTest::newRow("path of 256 bytes") << "Eleves/ORVEL/" + QString(243, 'x') << QByteArray(243, 'x');
+}
+
+void PupilFileTest::aNameWithoutFileLoadsNothing()
+{
+    QFETCH(QString, existing);
+    QFETCH(QByteArray, name);
+
+    if (existing.endsWith('/'))
+        QVERIFY(QDir().mkpath(existing));
+    else if (!existing.isEmpty())
+        writeBytes(existing.toStdString(), newPupilFile);
+    writeBytes(pupils() + "Léa", "Ton niveau :\r\n4\r\n");
+    choose(form(), "Léa");
+    form().Entree->setCaption("avant");
+
+    choose(form(), name.toStdString());
+
+    QCOMPARE(bytes(form().joueur), name);
+    QCOMPARE(form().ListBox1->count(), 0);
+    QCOMPARE(bytes(form().Entree->caption()), "");
+    QCOMPARE(form().niveau, 4);
+    QVERIFY(form().BitBtn1->enabled()); // left as the last load set it
+    QVERIFY(fixture->boxes().errors.empty());
+}
+
+void PupilFileTest::typingLoadsAtEveryKeystroke()
+{
+    writeBytes(pupils() + "Cl", "Ton niveau :\r\n3\r\n");
+    QVERIFY(QDir().mkpath("Eleves/ORVEL/Classe"));
+    auto *edit = static_cast<QComboBox *>(form().ComboBox1->widget())->lineEdit();
+    edit->clear();
+
+    QTest::keyClicks(edit, "Cl");
+    QCOMPARE(bytes(form().joueur), "Cl");
+    QCOMPARE(items(*form().ListBox1), QByteArrayList({"Ton niveau :", "3"}));
+
+    QTest::keyClicks(edit, "asse");
+    QCOMPARE(bytes(form().joueur), "Classe");
+    QCOMPARE(form().ListBox1->count(), 0);
+    QCOMPARE(form().niveau, 3);
+    QVERIFY(fixture->boxes().errors.empty());
+}
+
+void PupilFileTest::playNeedsAPupilWithAFile()
+{
+    writeBytes(pupils() + "Léa", newPupilFile);
+    choose(form(), "Léa");
+    choose(form(), "Inconnu");
+    form().BitBtn1->click();
+
+    QVERIFY(form().commence->visible());
+    QVERIFY(form().BitBtn5->visible());
+    QVERIFY(!form().BitBtn6->enabled());
+    QCOMPARE(bytes(form().Label1->caption()), "Consigne.");
+    QVERIFY(form().Entree->visible());
+
+    choose(form(), "Léa");
+    form().dejaSauve = 1;
+    form().BitBtn1->click();
+
+    QVERIFY(!form().Entree->visible());
+    QVERIFY(!form().BitBtn1->enabled());
+    QCOMPARE(form().dejaSauve, 0);
+}
+
+QTEST_MAIN(PupilFileTest)
+#include "pupilfile_test.moc"

@@ -1,0 +1,70 @@
+#pragma once
+
+// Helpers shared by the tests of the pupils: files as raw bytes, and the user's actions.
+
+#include "support/gamefixture.h"
+
+#include "shell/toolkit/errors.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <string>
+
+inline const QByteArray newPupilFile = "Ton niveau :\r\n1\r\nTes résultats :\r\n";
+
+inline QByteArray bytes(const std::string &text)
+{
+    return QByteArray::fromStdString(text);
+}
+
+// The file's bytes, or a null array when it cannot be read.
+inline QByteArray fileBytes(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeBytes(const std::string &path, const QByteArray &contents)
+{
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// Names in a directory, sorted, without "." and "..".
+inline QStringList entries(const std::string &directory)
+{
+    return QDir(QString::fromStdString(directory)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
+                                                             | QDir::Hidden, QDir::Name);
+}
+
+inline QByteArrayList items(const toolkit::Strings &list)
+{
+    QByteArrayList shown;
+    for (const std::string &item : list.all())
+        shown.append(bytes(item));
+    return shown;
+}
+
+// The pupil picks a name from the list of ComboBox1.
+inline void choose(TForm1 &form, const std::string &name)
+{
+    form.ComboBox1->setText(name);
+    toolkit::runHandler([&] { form.ComboBox1Change(form.ComboBox1); });
+}
+
+// The pupil types a name and presses "Inscrire".
+inline void registerPupil(TForm1 &form, const std::string &name)
+{
+    form.Edit2->setText(name);
+    form.Button5->click();
+}
+
+// Records the game under way, as the end of the game does.
+inline void record(TForm1 &form)
+{
+    toolkit::runHandler([&] { form.sauveResultat(); });
+}

@@ -1,0 +1,385 @@
+// Recording a game: the result line, level progression, the message of the end-of-game panel,
+// and a pupil file that is never shortened, garbled or recorded twice.
+
+#include "pupiltest.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Blocking { DiskFull, NoFileCanBeCreated, ReadOnlyDirectory };
+
+// Makes writing in a directory fail while it lives. The first two ways hold for root too,
+// whom permission bits do not stop: a file size limit makes the write fail part-way, as a full
+// disk does; a limit on open files keeps the temporary file from being created.
+class WritingBlocked
+{
+public:
+    WritingBlocked(Blocking how, const std::string &directory)
+        : how_(how)
+        , directory_(QString::fromStdString(directory))
+    {
+        switch (how_) {
+        case Blocking::DiskFull: {
+            previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &previous_);
+            rlimit tiny = previous_;
+            tiny.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &tiny);
+            break;
+        }
+        case Blocking::NoFileCanBeCreated: {
+            getrlimit(RLIMIT_NOFILE, &previous_);
+            const int lowestFree = open("/dev/null", O_RDONLY);
+            close(lowestFree);
+            rlimit none = previous_;
+            none.rlim_cur = rlim_t(lowestFree);
+            setrlimit(RLIMIT_NOFILE, &none);
+            break;
+        }
+        case Blocking::ReadOnlyDirectory:
+            QFile::setPermissions(directory_, QFile::ReadOwner | QFile::ExeOwner);
+            break;
+        }
+    }
+
+    ~WritingBlocked()
+    {
+        switch (how_) {
+        case Blocking::DiskFull:
+            setrlimit(RLIMIT_FSIZE, &previous_);
+            std::signal(SIGXFSZ, previousHandler_);
+            break;
+        case Blocking::NoFileCanBeCreated:
+            setrlimit(RLIMIT_NOFILE, &previous_);
+            break;
+        case Blocking::ReadOnlyDirectory:
+            QFile::setPermissions(directory_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            break;
+        }
+    }
+
+private:
+    Blocking how_;
+    QString directory_;
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+QByteArray today()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toUtf8();
+}
+
+QByteArray pupilFile(int level, const QByteArrayList &games)
+{
+    QByteArray file = "Ton niveau :\r\n" + QByteArray::number(level) + "\r\nTes résultats :\r\n";
+    for (const QByteArray &game : games)
+        file += game + "\r\n";
+    return file;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Blocking)
+
+class ResultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+    void init() { fixture = std::make_unique<GameFixture>(); }
+    void cleanup() { fixture.reset(); }
+
+    void recording_data();
+    void recording();
+    void noPointsRecordNothing();
+    void copiedLinesStayByteForByte();
+    void pupilNamedNullIsNeverRewritten();
+    void secondRecordingOfAGameWritesNothing();
+    void namesOutOfTheDirectoryAreNeverWritten_data();
+    void namesOutOfTheDirectoryAreNeverWritten();
+    void listingAfterRegistrationStaysOutOfTheFile();
+    void rewriteNeverWritesIntoTheOldFile();
+    void failedRecording_data();
+    void failedRecording();
+    void failedReloadStillCountsTheGameOnce();
+
+private:
+    TForm1 &form() { return fixture->form(); }
+    std::string pupils() const { return fixture->pupilsDirectory(); }
+    // The pupil chooses a name, presses "Jouer" and wins points.
+    void play(const std::string &name, int points)
+    {
+        choose(form(), name);
+        form().BitBtn1->click();
+        QVERIFY(!form().Entree->visible());
+        form().score = points;
+    }
+    std::unique_ptr<GameFixture> fixture;
+};
+
+void ResultsTest::recording_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("levelAfter");
+    QTest::addColumn<QByteArray>("result"); // after the date
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("10 points at level 1")
+        << 1 << 10 << 2 << QByteArray(" -> Niveau 1 - Fractionner une unité : 10 point(s).")
+        << QByteArray("Bravo !\rTu passes au niveau 2.");
+    QTest::newRow("9 points at level 1")
+        << 1 << 9 << 1 << QByteArray(" -> Niveau 1 - Fractionner une unité : 9 point(s).")
+        << QByteArray("Pas assez de points.\rTu restes au niveau 1.");
+    QTest::newRow("1 point at level 5")
+        << 5 << 1 << 5 << QByteArray(" -> Niveau 5 - Fractionner une unité : 1 point(s).")
+        << QByteArray("Pas assez de points.\rTu restes au niveau 5.");
+    QTest::newRow("promoted at level 6")
+        << 6 << 14 << 7 << QByteArray(" -> Niveau 6 - Isoler une fraction inférieure à l'unité : 14 point(s).")
+        << QByteArray("Bravo !\rTu passes au niveau 7.");
+    QTest::newRow("10 points at level 10")
+        << 10 << 10 << 11 << QByteArray(" -> Niveau 10 - Isoler une fraction inférieure à l'unité : 10 point(s).")
+        << QByteArray("Bravo !\rTu passes au niveau 11.");
+}
+
+// The first game of a new pupil: the file gets its fourth line.
+void ResultsTest::recording()
+{
+    QFETCH(int, level);
+    QFETCH(int, points);
+    QFETCH(int, levelAfter);
+    QFETCH(QByteArray, result);
+    QFETCH(QByteArray, message);
+    writeBytes(pupils() + "Léa", pupilFile(level, {}));
+    play("Léa", points);
+
+    const QByteArray dayBefore = today();
+    record(form());
+    const QByteArray dayAfter = today();
+
+    QVERIFY(fixture->boxes().errors.empty());
+    const QByteArray file = fileBytes(pupils() + "Léa");
+    QVERIFY2(file == pupilFile(levelAfter, {dayBefore + result}) || file == pupilFile(levelAfter, {dayAfter + result}),
+             file);
+    QCOMPARE(items(*form().ListBox1), QByteArray(file).replace("\r\n", "\n").chopped(1).split('\n'));
+    QCOMPARE(form().niveau, levelAfter);
+    QCOMPARE(form().score, 0);
+    QCOMPARE(form().dejaSauve, 1);
+    QCOMPARE(bytes(form().Label4->caption()), message);
+    QCOMPARE(form().Label4->left(), (form().Fini->width() - form().Label4->width()) / 2);
+    const QByteArray caption = "Tu es Léa et tu joues au niveau " + QByteArray::number(levelAfter) + ".";
+    QVERIFY(bytes(form().caption()).endsWith(caption));
+}
+
+void ResultsTest::noPointsRecordNothing()
+{
+    writeBytes(pupils() + "Léa", newPupilFile);
+    play("Léa", 0);
+
+    record(form());
+
+    QCOMPARE(fileBytes(pupils() + "Léa"), newPupilFile);
+    QCOMPARE(bytes(form().Label4->caption()), "Tu passes");
+    QCOMPARE(form().dejaSauve, 0);
+}
+
+// A file once saved by another editor: line ends of all kinds, Windows-1252 text, no final end.
+void ResultsTest::copiedLinesStayByteForByte()
+{
+    const QByteArray header = "Tes r\xe9sultats :";
+    const QByteArray windows1252 = "12/03/2024 -> Niveau 2 - Fractionner une unit\xe9 : 4 point(s).";
+    const QByteArray last = "13/03/2024 -> Niveau 2 - Fractionner une unité : 5 point(s).";
+    writeBytes(pupils() + "Léa", "Ton niveau :\r2\n" + header + "\r" + windows1252 + "\r\r\n" + last);
+    play("Léa", 3);
+
+    record(form());
+
+    const QByteArray file = fileBytes(pupils() + "Léa");
+    const QByteArray copied = "Ton niveau :\r\n2\r\n" + header + "\r\n" + windows1252 + "\r\n\r\n" + last + "\r\n";
+    QVERIFY2(file.startsWith(copied), file);
+    QVERIFY2(file.endsWith(" -> Niveau 2 - Fractionner une unité : 3 point(s).\r\n"), file);
+    QCOMPARE(file.count("\r\n"), 7);
+}
+
+// A pupil registered as "null" goes up in memory, but the file is never rewritten.
+void ResultsTest::pupilNamedNullIsNeverRewritten()
+{
+    registerPupil(form(), "null");
+    play("null", 12);
+
+    record(form());
+
+    QVERIFY(fixture->boxes().errors.empty());
+    QCOMPARE(fileBytes(pupils() + "null"), newPupilFile);
+    QCOMPARE(form().niveau, 2);
+    QCOMPARE(bytes(form().Label4->caption()), "Bravo !\rTu passes au niveau 2.");
+    QCOMPARE(form().dejaSauve, 1);
+    QCOMPARE(form().score, 0);
+}
+
+void ResultsTest::secondRecordingOfAGameWritesNothing()
+{
+    writeBytes(pupils() + "Léa", newPupilFile);
+    play("Léa", 4);
+    record(form());
+    const QByteArray once = fileBytes(pupils() + "Léa");
+
+    form().score = 2;
+    record(form());
+
+    QCOMPARE(fileBytes(pupils() + "Léa"), once);
+    QCOMPARE(bytes(form().Label4->caption()), "Pas assez de points.\rTu restes au niveau 1.");
+}
+
+void ResultsTest::namesOutOfTheDirectoryAreNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("slash") << QByteArray("../secret");
+    QTest::newRow("two dots") << QByteArray("..");
+    QTest::newRow("backslash") << QByteArray("a\\b");
+    QTest::newRow("path of 256 bytes") << QByteArray(243, 'x');
+}
+
+void ResultsTest::namesOutOfTheDirectoryAreNeverWritten()
+{
+    QFETCH(QByteArray, name);
+    writeBytes(pupils() + "Léa", newPupilFile);
+    play("Léa", 5);
+
+    toolkit::runHandler([&] { form().enregistrer(name.toStdString(), "ligne"); });
+
+    QVERIFY(fixture->boxes().errors.empty());
+    QCOMPARE(entries("Eleves"), QStringList({"ORVEL"}));
+    QCOMPARE(entries(pupils()), QStringList({"Léa"}));
+    QCOMPARE(fileBytes(pupils() + "Léa"), newPupilFile);
+    QCOMPARE(form().dejaSauve, 1);
+}
+
+// Registering a pupil lists the directory again, appending its folders to ListBox1 after the
+// lines of the pupil shown; the next rewrite copies the pupil's lines only.
+void ResultsTest::listingAfterRegistrationStaysOutOfTheFile()
+{
+    const QByteArray game = "12/03/2024 -> Niveau 2 - Fractionner une unité : 4 point(s).";
+    writeBytes(pupils() + "Léa", pupilFile(2, {game}));
+    QVERIFY(QDir().mkpath("Eleves/ORVEL/Classe"));
+    choose(form(), "Léa");
+    registerPupil(form(), "Tom");
+    QVERIFY(items(*form().ListBox1).contains("Classe"));
+    form().BitBtn1->click();
+    form().score = 3;
+
+    record(form());
+
+    const QByteArray file = fileBytes(pupils() + "Léa");
+    QVERIFY2(file.startsWith(pupilFile(2, {game})), file);
+    QCOMPARE(file.count("\r\n"), 5);
+    QVERIFY2(file.endsWith(" -> Niveau 2 - Fractionner une unité : 3 point(s).\r\n"), file);
+}
+
+// The rewrite puts a new file in place: a second name of the old file keeps the old contents,
+// which shows that the old file is never opened for writing, so a killed process cannot leave
+// it shortened.
+void ResultsTest::rewriteNeverWritesIntoTheOldFile()
+{
+    writeBytes(pupils() + "Léa", newPupilFile);
+    QVERIFY(link((pupils() + "Léa").c_str(), "ancien") == 0);
+    play("Léa", 7);
+
+    record(form());
+
+    QCOMPARE(fileBytes("ancien"), newPupilFile);
+    QVERIFY(fileBytes(pupils() + "Léa").startsWith(pupilFile(1, {})));
+    QCOMPARE(fileBytes(pupils() + "Léa").count("\r\n"), 4);
+}
+
+void ResultsTest::failedRecording_data()
+{
+    QTest::addColumn<Blocking>("how");
+    QTest::addColumn<QByteArray>("cause");
+    QTest::newRow("disk full") << Blocking::DiskFull << QByteArray("l'écriture a échoué");
+    QTest::newRow("no file can be created") << Blocking::NoFileCanBeCreated << QByteArray("ne peut pas être créé");
+    QTest::newRow("read-only directory") << Blocking::ReadOnlyDirectory << QByteArray("ne peut pas être créé");
+}
+
+// A game of 12 points at level 3 cannot be written: the old file stays whole, the level goes
+// back, and once writing is possible again the next caller records the game, once.
+void ResultsTest::failedRecording()
+{
+    QFETCH(Blocking, how);
+    QFETCH(QByteArray, cause);
+    if (how == Blocking::ReadOnlyDirectory && geteuid() == 0)
+        QSKIP("Permission bits do not stop root; the other rows block writing for root too.");
+    QByteArrayList games;
+    for (int i = 0; i < 30; ++i)
+        games.append("12/03/2024 -> Niveau 3 - Fractionner une unité : " + QByteArray::number(i) + " point(s).");
+    const QByteArray before = pupilFile(3, games);
+    writeBytes(pupils() + "Léa", before);
+    play("Léa", 12);
+
+    {
+        const WritingBlocked blocked(how, pupils());
+        record(form());
+    }
+
+    QCOMPARE(fixture->boxes().errors.size(), std::size_t(1));
+    const QByteArray error = bytes(fixture->boxes().errors.front());
+    QVERIFY2(error.contains("« Léa »") && error.contains(cause), error);
+    QCOMPARE(fileBytes(pupils() + "Léa"), before);
+    QCOMPARE(entries(pupils()), QStringList({"Léa"}));
+    QCOMPARE(form().niveau, 3);
+    QCOMPARE(form().score, 12);
+    QCOMPARE(form().dejaSauve, 0);
+    QCOMPARE(bytes(form().Label4->caption()), "Tu passes");
+
+    toolkit::runHandler([&] { form().FormClose(nullptr); });
+
+    QCOMPARE(fixture->boxes().errors.size(), std::size_t(1));
+    const QByteArray recorded = fileBytes(pupils() + "Léa");
+    QVERIFY2(recorded.startsWith(pupilFile(4, games)), recorded);
+    QVERIFY2(recorded.endsWith(" -> Niveau 3 - Fractionner une unité : 12 point(s).\r\n"), recorded);
+    QCOMPARE(recorded.count("\r\n"), 34);
+    QCOMPARE(form().niveau, 4);
+    QCOMPARE(bytes(form().Label4->caption()), "Bravo !\rTu passes au niveau 4.");
+
+    toolkit::runHandler([&] { form().FormClose(nullptr); });
+
+    QCOMPARE(fileBytes(pupils() + "Léa"), recorded);
+    QCOMPARE(form().niveau, 4);
+}
+
+// The file is written but reading it back fails (here the combo box names a damaged file):
+// the game is in the file, so it is spent and the level stays as stored.
+void ResultsTest::failedReloadStillCountsTheGameOnce()
+{
+    writeBytes(pupils() + "Léa", newPupilFile);
+    writeBytes(pupils() + "Zoé", "Ton niveau :\r\ndeux\r\n");
+    play("Léa", 11);
+    form().ComboBox1->setText("Zoé");
+
+    record(form());
+
+    QCOMPARE(fixture->boxes().errors.size(), std::size_t(1));
+    const QByteArray recorded = fileBytes(pupils() + "Léa");
+    QVERIFY2(recorded.startsWith(pupilFile(2, {})) && recorded.count("\r\n") == 4, recorded);
+    QCOMPARE(form().niveau, 2);
+    QCOMPARE(form().score, 0);
+    QCOMPARE(form().dejaSauve, 1);
+
+    toolkit::runHandler([&] { form().FormClose(nullptr); });
+
+    QCOMPARE(fileBytes(pupils() + "Léa"), recorded);
+    QCOMPARE(form().niveau, 2);
+}
+
+QTEST_MAIN(ResultsTest)
+#include "results_test.moc"
