@@ -30,6 +30,29 @@ Application::Application(int &argc, char **argv)
 {
     // One style everywhere, so that control colours show the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    catchTerminate();
+}
+
+// Stop requests are caught from the start; the event loop handles them once it runs.
+void Application::catchTerminate()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, app_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, [this, notifier] {
+        notifier->setEnabled(false);
+        char byte;
+        [[maybe_unused]] auto read = ::read(signalPipe[1], &byte, 1);
+        if (mainWindow_)
+            mainWindow_->close();
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
 }
 
 Application::~Application() = default;
@@ -41,22 +64,7 @@ void Application::setIcon(const std::string &resource)
 
 void Application::closeOnTerminate(Form &window)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, app_.get());
-    QObject::connect(notifier, &QSocketNotifier::activated, [&window, notifier] {
-        notifier->setEnabled(false);
-        char byte;
-        [[maybe_unused]] auto read = ::read(signalPipe[1], &byte, 1);
-        window.close();
-        QCoreApplication::quit();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onTerminate;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(signal, &action, nullptr);
+    mainWindow_ = &window;
 }
 
 int Application::run()

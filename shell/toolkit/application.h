@@ -23,7 +23,10 @@ public:
     int run();
 
 private:
+    void catchTerminate();
+
     std::unique_ptr<QApplication> app_;
+    Form *mainWindow_ = nullptr;
 };
 
 } // namespace toolkit

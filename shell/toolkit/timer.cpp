@@ -10,6 +10,8 @@ Timer::Timer(Form &owner)
     : Component(owner)
     , timer_(new QTimer)
 {
+    // A game step is counted in whole intervals: no coarse rounding of when a tick comes.
+    timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, [this] { tick(); });
 }
 
