@@ -10,5 +10,5 @@ struct EtatPlateau
     toolkit::Colour couleurPiece = 0x00FFFF; // brush of a piece when it is deselected
     int nbParts = 0; // denominator of the piece being cut
     int nbSelection = 0; // pieces shown on the board at the last count
-    int nbTailles = 0; // changes of piece size among them, in piece-number order
+    int nbTailles = 0; // runs of equal denominators among them, in piece-number order
 };

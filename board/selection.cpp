@@ -1,14 +1,51 @@
 // Selecting pieces, erasing the selection, and showing or hiding the selection tools.
 
+#include "piece.h"
 #include "shell/form1.h"
 
-void TForm1::FShapeMouseDown(toolkit::Shape *, toolkit::MouseButton, int, int) {}
+void TForm1::FShapeMouseDown(toolkit::Shape *Sender, toolkit::MouseButton, int, int)
+{
+    if (estSelectionnee(*Sender)) {
+        Sender->setPenColour(couleurs::noir);
+        Sender->setBrushColour(couleurPiece);
+    } else {
+        Sender->setPenColour(couleurs::blanc);
+        Sender->setBrushColour(couleurs::marque);
+    }
+}
 
-void TForm1::BitToutClick(Component *) {}
+void TForm1::BitToutClick(Component *)
+{
+    for (int i = 1; i <= nbShapes; ++i) {
+        toolkit::Shape *piece = trouverPiece(*this, i);
+        if (piece->visible()) {
+            piece->setPenColour(couleurs::blanc);
+            piece->setBrushColour(couleurs::marque);
+        }
+    }
+}
 
-void TForm1::BitAucunClick(Component *) {}
+void TForm1::BitAucunClick(Component *)
+{
+    for (int i = 1; i <= nbShapes; ++i) {
+        toolkit::Shape *piece = trouverPiece(*this, i);
+        piece->setPenColour(couleurs::noir);
+        piece->setBrushColour(couleurPiece);
+    }
+}
 
-void TForm1::BitEffacerClick(Component *) {}
+// An erased piece keeps its brush: only its pen and visibility change.
+void TForm1::BitEffacerClick(Component *)
+{
+    for (int i = 1; i <= nbShapes; ++i) {
+        toolkit::Shape *piece = trouverPiece(*this, i);
+        if (estSelectionnee(*piece)) {
+            piece->setVisible(false);
+            piece->setPenColour(couleurs::noir);
+        }
+    }
+    Bilan();
+}
 
 void TForm1::effacerSelec()
 {

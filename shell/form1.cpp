@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "layout.h"
+#include "shell/toolkit/accessibility.h"
 
 #include <utility>
 
@@ -41,6 +42,7 @@ TForm1::TForm1()
     handlers.keyPress["EuniteKeyPress"] = [this](Component *sender, char32_t &key) { EuniteKeyPress(sender, key); };
     build(form1Layout(), handlers);
     bindControls();
+    toolkit::setShapeNamer(*this, [this](const toolkit::Shape &shape) { return nomAccessible(shape); });
     Form1 = this;
     runCreate();
 }

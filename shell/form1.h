@@ -173,6 +173,9 @@ public:
     void MenuItem1Click(Component *Sender);
     void MenuItem9Click(Component *Sender);
     void MenuItem10Click(Component *Sender);
+    // What a screen reader says of a board piece: its share of the unit strip and its mark,
+    // "1/5, sélectionné"; empty for a shape that is not a piece.
+    std::string nomAccessible(const toolkit::Shape &piece) const;
 
 private:
     void bindControls();

@@ -1,6 +1,7 @@
 // Screens and menus: the end-of-game buttons, learning mode and the menu entries of the
 // window. There is no screen variable: the visibility of Entree, Fini and commence is the screen.
 
+#include "board/piece.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/toolkit/dialogs.h"
@@ -80,4 +81,13 @@ void TForm1::MenuItem10Click(Component *)
     if (Form2)
         Form2->setVisible(false);
     setStayOnTop(false);
+}
+
+// A piece is the fraction Tag / Hint of a unit strip (Tag is always 1).
+std::string TForm1::nomAccessible(const toolkit::Shape &piece) const
+{
+    if (!piece.name().starts_with("FShape"))
+        return {};
+    const std::string marque = estSelectionnee(piece) ? ", sélectionné" : ", non sélectionné";
+    return std::to_string(piece.tag()) + "/" + piece.hint() + marque;
 }

@@ -11,14 +11,16 @@ Control::Control(Form &owner, QWidget *widget)
     , widget_(widget)
 {
     // A parent widget deletes its children first; the control then outlives its widget.
-    QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
+    QObject::connect(widget_, &QObject::destroyed, widget_, [this] { widget_ = nullptr; });
 }
 
 Control::~Control()
 {
     if (QWidget *widget = widget_) {
         widget_ = nullptr;
-        QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+        // Only this control's own watch: others, such as Qt's accessibility cache, must still
+        // learn that the widget is gone.
+        QObject::disconnect(widget, &QObject::destroyed, widget, nullptr);
         delete widget;
     }
 }

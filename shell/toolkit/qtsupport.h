@@ -12,6 +12,7 @@
 
 namespace toolkit {
 
+class Shape;
 class ShapeHost;
 
 inline QColor toQColor(Colour colour)
@@ -41,6 +42,10 @@ class SurfaceWidget : public QFrame
 public:
     SurfaceWidget(ShapeHost &host, QWidget *parent);
     QString caption;
+    ShapeHost &host() const { return host_; }
+    // Counts the changes of the shapes drawn here (added, removed, moved, restyled), so that
+    // a view of them knows when to look again.
+    unsigned shapeChanges = 0;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,5 +55,10 @@ protected:
 private:
     ShapeHost &host_;
 };
+
+// Assistive technology sees a surface's shapes as its children (accessibility.cpp): the
+// surfaces install this once, and a shape leaving its surface forgets its interface.
+void installShapeAccessibility();
+void forgetAccessibleShape(const Shape &shape);
 
 } // namespace toolkit

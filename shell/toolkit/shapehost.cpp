@@ -18,9 +18,12 @@ ShapeHost::~ShapeHost()
 
 void ShapeHost::detachAll()
 {
-    for (Shape *shape : shapes_)
-        if (shape)
+    for (Shape *shape : shapes_) {
+        if (shape) {
+            forgetAccessibleShape(*shape);
             shape->parent_ = nullptr;
+        }
+    }
     shapes_.clear();
     holes_ = 0;
 }
@@ -34,6 +37,7 @@ void ShapeHost::attach(Shape &shape)
 
 void ShapeHost::detach(Shape &shape)
 {
+    forgetAccessibleShape(shape);
     shapes_[shape.slot_] = nullptr;
     ++holes_;
     if (holes_ > 64 && holes_ * 2 > shapes_.size())
@@ -56,6 +60,8 @@ void ShapeHost::compact()
 
 void ShapeHost::requestRepaint()
 {
+    if (surface_) // both hosts, the window and the panel, draw on a SurfaceWidget
+        ++static_cast<SurfaceWidget *>(surface_)->shapeChanges;
     // One pending update is enough however many shapes change before the next paint.
     if (surface_ && !repaintPending_) {
         repaintPending_ = true;
@@ -108,6 +114,7 @@ SurfaceWidget::SurfaceWidget(ShapeHost &host, QWidget *parent)
     : QFrame(parent)
     , host_(host)
 {
+    installShapeAccessibility();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent *event)

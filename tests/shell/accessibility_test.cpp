@@ -1,0 +1,293 @@
+// What assistive technology sees of the main window: every control of the layout in the
+// accessibility tree with its role and its caption as name, and the board's pieces named by
+// their fraction and mark, pressed as a click would.
+
+#include "shelltest.h"
+
+#include "shell/layout.h"
+#include "shell/toolkit/accessibility.h"
+#include "shell/toolkit/errors.h"
+#include "shell/toolkit/panel.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
+#include <set>
+
+using namespace shelltest;
+
+namespace {
+
+QString shown(const std::string &caption)
+{
+    return QString::fromStdString(caption).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// Every object reachable from an interface, walking its children.
+void collect(QAccessibleInterface *iface, std::set<QObject *> &objects, int depth = 0)
+{
+    QVERIFY(depth < 20);
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        QVERIFY(child);
+        QCOMPARE(iface->indexOfChild(child), i);
+        if (child->object())
+            objects.insert(child->object());
+        collect(child, objects, depth + 1);
+    }
+}
+
+QStringList childNames(QAccessibleInterface *iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << iface->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+void press(QAccessibleInterface *iface)
+{
+    QVERIFY(iface->actionInterface());
+    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// A bare window with one panel, for what the toolkit does whatever the game.
+class BareWindow : public toolkit::Form
+{
+public:
+    BareWindow()
+    {
+        build({.name = "Bare", .caption = "Bare", .left = 0, .top = 0, .width = 300, .height = 200, .colour = 0xFFFFFF,
+               .controls = {}, .menus = {}, .timers = {}, .events = {}},
+              {});
+        panel = createPanel();
+        panel->setBounds(0, 0, 300, 200);
+    }
+
+    toolkit::Shape *shape(const std::string &hint)
+    {
+        toolkit::Shape *created = createShape();
+        created->setParent(panel);
+        created->setHint(hint);
+        created->setWidth(40);
+        created->setHeight(40);
+        return created;
+    }
+
+    toolkit::Panel *panel;
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlIsReachableWithRoleAndName();
+    void menuEntriesAreNamedAndAffichageIsDisabled();
+    void piecesAreNamedByFractionAndMark();
+    void pressingAPieceTogglesItsMark();
+    void aClearedBoardLeavesNoInterfaceBehind();
+    void decorationStaysOutAndHintsNameShapes();
+    void aFailingPressShowsTheErrorBox();
+    void aPressThatRemovesItsShapeIsSafe();
+
+private:
+    TForm1 &form() { return fixture_->form(); }
+    QAccessibleInterface *board();
+    void startGameWithBoard();
+
+    std::unique_ptr<GameFixture> fixture_;
+};
+
+void AccessibilityTest::init()
+{
+    fixture_ = std::make_unique<GameFixture>();
+    form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(form().widget()));
+}
+
+void AccessibilityTest::cleanup()
+{
+    fixture_.reset();
+}
+
+QAccessibleInterface *AccessibilityTest::board()
+{
+    return form().Dpanel ? QAccessible::queryAccessibleInterface(form().Dpanel->widget()) : nullptr;
+}
+
+// Learning mode: the board without the clock.
+void AccessibilityTest::startGameWithBoard()
+{
+    clickOn(form(), form().BitBtn12);
+    clickOn(form(), form().BitBtn6);
+    QVERIFY(board());
+}
+
+void AccessibilityTest::everyControlIsReachableWithRoleAndName()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form().widget());
+    QVERIFY(window);
+    std::set<QObject *> reachable;
+    collect(window, reachable);
+
+    const std::map<toolkit::Kind, QAccessible::Role> roles = {
+        {toolkit::Kind::Button, QAccessible::Button},     {toolkit::Kind::Label, QAccessible::StaticText},
+        {toolkit::Kind::Edit, QAccessible::EditableText}, {toolkit::Kind::Panel, QAccessible::Pane},
+        {toolkit::Kind::ComboBox, QAccessible::ComboBox}, {toolkit::Kind::ListBox, QAccessible::List},
+        {toolkit::Kind::Memo, QAccessible::EditableText}, {toolkit::Kind::Image, QAccessible::Graphic},
+    };
+    for (const toolkit::ControlSpec &spec : form1Layout().controls) {
+        if (spec.kind == toolkit::Kind::Shape)
+            continue;
+        auto *control = form().find<toolkit::Control>(spec.name);
+        QVERIFY(control);
+        QVERIFY2(reachable.count(control->widget()), spec.name);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control->widget());
+        if (spec.kind == toolkit::Kind::Image) // a picture shows no text
+            continue;
+        QCOMPARE(iface->role(), roles.at(spec.kind));
+        if (auto *button = dynamic_cast<toolkit::Button *>(control))
+            QCOMPARE(iface->text(QAccessible::Name), shown(button->caption()));
+        if (auto *label = dynamic_cast<toolkit::Label *>(control))
+            QCOMPARE(iface->text(QAccessible::Name), shown(label->caption()));
+        if (auto *panel = dynamic_cast<toolkit::Panel *>(control))
+            QCOMPARE(iface->text(QAccessible::Name), shown(panel->caption()));
+    }
+}
+
+void AccessibilityTest::menuEntriesAreNamedAndAffichageIsDisabled()
+{
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form().menuBar());
+    QCOMPARE(childNames(bar), QStringList({QStringLiteral("Fichier"), QStringLiteral("Information")}));
+
+    QAccessibleInterface *file = QAccessible::queryAccessibleInterface(form().MenuItem3->submenu());
+    QCOMPARE(childNames(file), QStringList({QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
+                                            QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"),
+                                            QStringLiteral("Quitter")}));
+    QVERIFY(file->child(3)->state().disabled);
+    QVERIFY(!file->child(4)->state().disabled);
+}
+
+void AccessibilityTest::piecesAreNamedByFractionAndMark()
+{
+    startGameWithBoard();
+    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, non sélectionné")});
+
+    auto *strip = form().find<toolkit::Shape>("FShape1");
+    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), QPoint(strip->left() + 5, strip->top() + 5)));
+    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, sélectionné")});
+
+    clickOn(form(), form().BitBtn9); // "Coupe en 5": the strip is hidden, five fifths shown
+    QAccessibleInterface *panel = board();
+    QCOMPARE(childNames(panel), QStringList(5, QStringLiteral("1/5, non sélectionné")));
+
+    // Each piece is a button placed where it is drawn, found again at its place.
+    auto *third = form().find<toolkit::Shape>("FShape4");
+    QAccessibleInterface *piece = panel->child(2);
+    QCOMPARE(piece->role(), QAccessible::Button);
+    QCOMPARE(piece->parent(), panel);
+    const QRect drawn(form().Dpanel->widget()->mapToGlobal(QPoint(third->left(), third->top())),
+                      QSize(third->width(), third->height()));
+    QCOMPARE(piece->rect(), drawn);
+    QCOMPARE(panel->childAt(drawn.center().x(), drawn.center().y()), piece);
+    QVERIFY(!piece->state().invisible);
+}
+
+void AccessibilityTest::pressingAPieceTogglesItsMark()
+{
+    startGameWithBoard();
+    clickOn(form(), form().BitBtn7); // nothing selected: no cut
+    auto *strip = form().find<toolkit::Shape>("FShape1");
+    QAccessibleInterface *piece = board()->child(0);
+
+    press(piece);
+    QCOMPARE(strip->penColour(), toolkit::Colour(0xFFFFFF));
+    QCOMPARE(strip->brushColour(), toolkit::Colour(0x08F7AA));
+    QCOMPARE(piece->text(QAccessible::Name), QStringLiteral("1/1, sélectionné"));
+
+    clickOn(form(), form().BitBtn7); // the pressed strip is selected, so it is cut in 2
+    QCOMPARE(childNames(board()), QStringList(2, QStringLiteral("1/2, non sélectionné")));
+    press(board()->child(1));
+    QCOMPARE(childNames(board()),
+             QStringList({QStringLiteral("1/2, non sélectionné"), QStringLiteral("1/2, sélectionné")}));
+    press(board()->child(1));
+    QCOMPARE(board()->child(1)->text(QAccessible::Name), QStringLiteral("1/2, non sélectionné"));
+    QCOMPARE(form().find<toolkit::Shape>("FShape3")->brushColour(), form().couleurPiece);
+}
+
+void AccessibilityTest::aClearedBoardLeavesNoInterfaceBehind()
+{
+    startGameWithBoard();
+    const QAccessible::Id id = QAccessible::uniqueId(board()->child(0));
+    QVERIFY(QAccessible::accessibleInterface(id));
+
+    clickOn(form(), form().BitBtn6); // a new board replaces the old one
+
+    QVERIFY(!QAccessible::accessibleInterface(id));
+    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, non sélectionné")});
+}
+
+// The shapes of the layout only frame rows of buttons: no name, nothing to press.
+void AccessibilityTest::decorationStaysOutAndHintsNameShapes()
+{
+    QAccessibleInterface *client = QAccessible::queryAccessibleInterface(form().clientArea());
+    for (int i = 0; i < client->childCount(); ++i)
+        QVERIFY(client->child(i)->object());
+
+    BareWindow bare;
+    bare.shape("");
+    bare.shape("trois quarts");
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(bare.panel->widget());
+    QCOMPARE(childNames(panel), QStringList{QStringLiteral("trois quarts")});
+    QCOMPARE(panel->child(0)->role(), QAccessible::Graphic);
+    QVERIFY(panel->child(0)->actionInterface()->actionNames().isEmpty());
+
+    toolkit::setShapeNamer(bare, [](const toolkit::Shape &shape) {
+        return shape.hint().empty() ? std::string() : "« " + shape.hint() + " »";
+    });
+    QCOMPARE(childNames(panel), QStringList{QStringLiteral("« trois quarts »")});
+}
+
+void AccessibilityTest::aFailingPressShowsTheErrorBox()
+{
+    BareWindow bare;
+    toolkit::Shape *shape = bare.shape("1");
+    shape->setOnMouseDown([](toolkit::Shape &, toolkit::MouseButton, int, int) {
+        throw toolkit::Error("Ce morceau ne peut pas être choisi.");
+    });
+
+    press(QAccessible::queryAccessibleInterface(bare.panel->widget())->child(0));
+
+    QCOMPARE(fixture_->boxes().errors, std::vector<std::string>{"Ce morceau ne peut pas être choisi."});
+}
+
+void AccessibilityTest::aPressThatRemovesItsShapeIsSafe()
+{
+    BareWindow bare;
+    toolkit::Shape *shape = bare.shape("1");
+    int presses = 0;
+    shape->setOnMouseDown([&bare, &presses](toolkit::Shape &pressed, toolkit::MouseButton, int, int) {
+        ++presses;
+        bare.destroy(&pressed);
+    });
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(bare.panel->widget());
+    const QAccessible::Id id = QAccessible::uniqueId(panel->child(0));
+
+    press(panel->child(0));
+
+    QCOMPARE(presses, 1);
+    QVERIFY(!QAccessible::accessibleInterface(id));
+    QCOMPARE(panel->childCount(), 0);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
