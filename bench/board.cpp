@@ -353,8 +353,9 @@ private:
 const char *const largeSteps[] = {"new", "tout", "cut11", "bilan", "erase", "replace"};
 
 // One pass of the six actions on a board of n strips: the game, then the floor, each
-// followed by one paint of the board. The floor of a paint draws the same pieces into an
-// image, plus the repaint of the empty red panel: the widget's own share.
+// followed by one paint of the board. Every step starts after a paint of the window, as a
+// click does. The floor of a paint draws the same pieces into an image, plus the repaint of
+// the empty red panel: the widget's own share.
 void largeRound(ShownGame &game, PlainBoard &plain, int n, Best &times, Best &paints, Best &floors,
                 Best &floorPaints)
 {
@@ -379,6 +380,7 @@ void largeRound(ShownGame &game, PlainBoard &plain, int n, Best &times, Best &pa
 
     QImage surface(panelWidth, panelHeight, QImage::Format_RGB32);
     auto floor = [&](const char *name, auto &&action, double widget = 0) {
+        game.paint(); // as for the game's steps, the caches are those a paint leaves
         floors.keep(name, millisecondsOf(action) + widget);
         floorPaints.keep(name, millisecondsOf([&] { plain.paint(surface); }) + game.emptyBoardPaint);
     };
@@ -468,6 +470,7 @@ void benchOrdinaryBoard(ShownGame &game)
         ordinaryPlainBoard(plain);
         const int plainLast = plain.count();
         auto floor = [&](const char *name, auto &&action, double widget = 0) {
+            game.paint();
             floors.keep(name, widget + game.emptyBoardPaint + millisecondsOf([&] {
                 action();
                 plain.paint(surface);

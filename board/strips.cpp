@@ -61,10 +61,9 @@ void TForm1::creerPanel()
     Dpanel->setEnabled(true);
     Dpanel->setColour(couleurs::rouge);
     Dpanel->setCaption("");
-    Dpanel->setTop(75);
-    Dpanel->setLeft(30);
-    Dpanel->setHeight(420);
-    Dpanel->setWidth(width() - 200);
+    // Top 75, left 30, 420 high, 200 narrower than the window: set at once, as the panel is
+    // already shown and every separate move would copy its pixels on screen.
+    Dpanel->setBounds(30, 75, width() - 200, 420);
 }
 
 void TForm1::creerShapes(int n)
