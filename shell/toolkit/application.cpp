@@ -3,6 +3,7 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QStyleFactory>
@@ -30,6 +31,8 @@ Application::Application(int &argc, char **argv)
 {
     // One style everywhere, so that control colours show the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Debian has no package for the Ubuntu font: Liberation Sans comes closest in width.
+    QFont::insertSubstitutions(QStringLiteral("Ubuntu"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     catchTerminate();
 }
 

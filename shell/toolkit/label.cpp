@@ -47,10 +47,10 @@ void Label::setCaption(std::string caption)
     fit();
 }
 
-// The size a layout gives already fits the caption it gives: the next caption fits it anew.
 void Label::setAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
+    fit();
 }
 
 void Label::setAlignment(Alignment alignment)

@@ -21,7 +21,6 @@ public:
 
     const std::string &caption() const { return caption_; }
     void setCaption(std::string caption);
-    // Whether each new caption or font fits the label's size to its text.
     void setAutoSize(bool autoSize);
     void setAlignment(Alignment alignment);
     void setColour(Colour colour) override; // a coloured label is opaque
