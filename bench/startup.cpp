@@ -8,7 +8,7 @@
 #include "shell/form2.h"
 #include "shell/toolkit/application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,16 +63,17 @@ double runChild(const char *self, const char *which, const QString &directory)
 
 int startupChild(int argc, char **argv)
 {
-    toolkit::Application application(argc, argv);
     FirstPaint firstPaint;
     if (std::strcmp(argv[2], "empty") == 0) {
+        QApplication application(argc, argv);
         QWidget window;
         window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         window.resize(1064, 688);
         window.installEventFilter(&firstPaint);
         window.show();
-        return application.run();
+        return QApplication::exec();
     }
+    toolkit::Application application(argc, argv);
     application.setIcon(":/resources/icon.png");
     TForm1 form1;
     TForm2 form2;
@@ -86,7 +87,7 @@ int startupChild(int argc, char **argv)
 void benchStartup(const char *self)
 {
     QTemporaryDir directory; // the game creates its pupils' directory where it starts
-    constexpr int runs = 9;
+    constexpr int runs = 15;
     std::vector<double> game, empty;
     runChild(self, "empty", directory.path()); // warm the caches for both
     runChild(self, "game", directory.path());
