@@ -141,48 +141,48 @@ void Form::destroy(Component *component)
     delete component;
 }
 
-void Form::build(const FormSpec &spec, const Handlers &handlers)
+void Form::build(const FormSpec &layout, const Handlers &handlers)
 {
-    window_->setObjectName(QString::fromLatin1(spec.name));
-    setCaption(spec.caption);
-    window_->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    window_->setFixedSize(spec.width, spec.height);
+    window_->setObjectName(QString::fromLatin1(layout.name));
+    setCaption(layout.caption);
+    window_->setGeometry(layout.left, layout.top, layout.width, layout.height);
+    window_->setFixedSize(layout.width, layout.height);
     QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, toQColor(spec.colour));
+    palette.setColor(QPalette::Window, toQColor(layout.colour));
     window_->setPalette(palette);
     window_->setAutoFillBackground(true);
-    window_->setEnabled(spec.enabled);
+    window_->setEnabled(layout.enabled);
 
     int clientTop = 0;
-    if (!spec.menus.empty()) {
+    if (!layout.menus.empty()) {
         menuBar_ = new QMenuBar(window_);
-        menuBar_->setGeometry(0, 0, spec.width, menuBarHeight);
+        menuBar_->setGeometry(0, 0, layout.width, menuBarHeight);
         clientTop = menuBarHeight;
     }
-    client_->setGeometry(0, clientTop, spec.width, spec.height - clientTop);
+    client_->setGeometry(0, clientTop, layout.width, layout.height - clientTop);
 
-    for (const ControlSpec &control : spec.controls)
+    for (const ControlSpec &control : layout.controls)
         buildControl(control);
     // Windowed controls stack in creation order above the labels and pictures of their parent.
-    for (const ControlSpec &control : spec.controls)
+    for (const ControlSpec &control : layout.controls)
         if (isWindowed(control.kind))
             find<Control>(control.name)->widget()->raise();
-    for (const MenuSpec &menu : spec.menus) {
-        const bool hasEntries = std::any_of(spec.menus.begin(), spec.menus.end(), [&](const MenuSpec &other) {
+    for (const MenuSpec &menu : layout.menus) {
+        const bool hasEntries = std::any_of(layout.menus.begin(), layout.menus.end(), [&](const MenuSpec &other) {
             return std::string_view(other.parent) == menu.name;
         });
         buildMenu(menu, hasEntries);
     }
-    for (const TimerSpec &timerSpec : spec.timers) {
+    for (const TimerSpec &timerSpec : layout.timers) {
         auto *timer = new Timer(*this);
         adopt(timer);
         timer->setName(timerSpec.name);
         timer->setInterval(timerSpec.interval);
         timer->setEnabled(timerSpec.enabled);
     }
-    for (const EventSpec &event : spec.events)
+    for (const EventSpec &event : layout.events)
         bind(event, handlers);
-    chainTabOrder(spec);
+    chainTabOrder(layout);
 }
 
 QWidget *Form::parentWidget(const char *parentName) const
@@ -195,60 +195,60 @@ QWidget *Form::parentWidget(const char *parentName) const
     return parent->widget();
 }
 
-void Form::buildControl(const ControlSpec &spec)
+void Form::buildControl(const ControlSpec &row)
 {
-    if (spec.kind == Kind::Shape) {
+    if (row.kind == Kind::Shape) {
         Shape *shape = createShape();
-        shape->setName(spec.name);
-        shape->setParent(*spec.parent ? static_cast<ShapeHost *>(find<Panel>(spec.parent)) : this);
-        shape->setLeft(spec.left);
-        shape->setTop(spec.top);
-        shape->setWidth(spec.width);
-        shape->setHeight(spec.height);
-        shape->setKind(spec.shape);
-        shape->setBrushColour(spec.colour.value_or(0xFFFFFF));
-        shape->setPenColour(spec.penColour);
-        shape->setPenWidth(spec.penWidth);
+        shape->setName(row.name);
+        shape->setParent(*row.parent ? static_cast<ShapeHost *>(find<Panel>(row.parent)) : this);
+        shape->setLeft(row.left);
+        shape->setTop(row.top);
+        shape->setWidth(row.width);
+        shape->setHeight(row.height);
+        shape->setKind(row.shape);
+        shape->setBrushColour(row.colour.value_or(0xFFFFFF));
+        shape->setPenColour(row.penColour);
+        shape->setPenWidth(row.penWidth);
         return;
     }
 
-    QWidget *parent = parentWidget(spec.parent);
+    QWidget *parent = parentWidget(row.parent);
     Control *control = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Label: {
         auto *label = new Label(*this, parent);
-        label->setAlignment(spec.alignment);
+        label->setAlignment(row.alignment);
         label->setAutoSize(false);
         control = label;
         break;
     }
     case Kind::Button: {
         auto *button = new Button(*this, parent);
-        button->setCaption(spec.caption);
-        if (spec.defaultButton)
+        button->setCaption(row.caption);
+        if (row.defaultButton)
             defaultButton_ = button;
         control = button;
         break;
     }
     case Kind::Edit: {
         auto *edit = new Edit(*this, parent);
-        edit->setText(spec.caption);
-        if (spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
-        edit->setCentred(spec.alignment == Alignment::Centre);
+        edit->setText(row.caption);
+        if (row.maxLength > 0)
+            edit->setMaxLength(row.maxLength);
+        edit->setCentred(row.alignment == Alignment::Centre);
         control = edit;
         break;
     }
     case Kind::Panel: {
         auto *panel = new Panel(*this, parent);
-        panel->setBevel(spec.bevel);
-        panel->setCaption(spec.caption);
+        panel->setBevel(row.bevel);
+        panel->setCaption(row.caption);
         control = panel;
         break;
     }
     case Kind::Memo: {
         auto *memo = new Memo(*this, parent);
-        memo->add(spec.caption);
+        memo->add(row.caption);
         control = memo;
         break;
     }
@@ -257,15 +257,15 @@ void Form::buildControl(const ControlSpec &spec)
         break;
     case Kind::ComboBox: {
         auto *combo = new ComboBox(*this, parent);
-        combo->setText(spec.caption);
-        if (spec.itemHeight > 0)
-            combo->setItemHeight(spec.itemHeight);
+        combo->setText(row.caption);
+        if (row.itemHeight > 0)
+            combo->setItemHeight(row.itemHeight);
         control = combo;
         break;
     }
     case Kind::Image: {
         auto *image = new Image(*this, parent);
-        image->setPicture(spec.picture);
+        image->setPicture(row.picture);
         control = image;
         break;
     }
@@ -273,36 +273,36 @@ void Form::buildControl(const ControlSpec &spec)
         break;
     }
     adopt(control);
-    control->setName(spec.name);
-    control->widget()->setObjectName(QString::fromLatin1(spec.name));
-    control->setBounds(spec.left, spec.top, spec.width, spec.height);
-    if (spec.colour)
-        control->setColour(*spec.colour);
-    if (!spec.font.name.empty() || spec.font.height > 0 || spec.font.bold || spec.font.colour)
-        control->setFont(spec.font);
-    if (*spec.hint)
-        control->setHint(spec.hint);
-    if (spec.kind == Kind::Label) {
+    control->setName(row.name);
+    control->widget()->setObjectName(QString::fromLatin1(row.name));
+    control->setBounds(row.left, row.top, row.width, row.height);
+    if (row.colour)
+        control->setColour(*row.colour);
+    if (!row.font.name.empty() || row.font.height > 0 || row.font.bold || row.font.colour)
+        control->setFont(row.font);
+    if (*row.hint)
+        control->setHint(row.hint);
+    if (row.kind == Kind::Label) {
         auto *label = static_cast<Label *>(control);
-        label->setCaption(spec.caption);
-        label->setAutoSize(spec.autoSize);
+        label->setCaption(row.caption);
+        label->setAutoSize(row.autoSize);
     }
-    if (spec.tabOrder < 0 && isWindowed(spec.kind) && spec.kind != Kind::Panel)
+    if (row.tabOrder < 0 && isWindowed(row.kind) && row.kind != Kind::Panel)
         control->widget()->setFocusPolicy(Qt::NoFocus);
-    control->setVisible(spec.visible);
-    control->setEnabled(spec.enabled);
+    control->setVisible(row.visible);
+    control->setEnabled(row.enabled);
 }
 
-void Form::buildMenu(const MenuSpec &spec, bool hasEntries)
+void Form::buildMenu(const MenuSpec &row, bool hasEntries)
 {
     QMenu *parentMenu = nullptr;
-    if (*spec.parent) {
-        auto *parent = find<MenuItem>(spec.parent);
+    if (*row.parent) {
+        auto *parent = find<MenuItem>(row.parent);
         if (!parent || !parent->submenu())
-            throw std::logic_error(std::string("layout: unknown menu ") + spec.parent);
+            throw std::logic_error(std::string("layout: unknown menu ") + row.parent);
         parentMenu = parent->submenu();
     }
-    const QString caption = QString::fromUtf8(spec.caption);
+    const QString caption = QString::fromUtf8(row.caption);
     QMenu *submenu = nullptr;
     QAction *action = nullptr;
     if (!parentMenu)
@@ -310,32 +310,32 @@ void Form::buildMenu(const MenuSpec &spec, bool hasEntries)
     else if (hasEntries)
         submenu = parentMenu->addMenu(caption);
     action = submenu ? submenu->menuAction() : parentMenu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(spec.name));
+    action->setObjectName(QString::fromLatin1(row.name));
     auto *item = new MenuItem(*this, action, submenu);
     adopt(item);
-    item->setName(spec.name);
-    item->setEnabled(spec.enabled);
+    item->setName(row.name);
+    item->setEnabled(row.enabled);
 }
 
-void Form::bind(const EventSpec &spec, const Handlers &handlers)
+void Form::bind(const EventSpec &row, const Handlers &handlers)
 {
-    Component *sender = *spec.control ? find(spec.control) : nullptr;
-    if (*spec.control && !sender)
-        throw std::logic_error(std::string("layout: unknown control ") + spec.control);
-    if (spec.event == Event::KeyPress) {
-        auto handler = handlers.keyPress.find(spec.handler);
+    Component *sender = *row.control ? find(row.control) : nullptr;
+    if (*row.control && !sender)
+        throw std::logic_error(std::string("layout: unknown control ") + row.control);
+    if (row.event == Event::KeyPress) {
+        auto handler = handlers.keyPress.find(row.handler);
         auto *edit = dynamic_cast<Edit *>(sender);
         if (handler == handlers.keyPress.end() || !edit)
-            throw std::logic_error(std::string("layout: cannot bind ") + spec.handler);
+            throw std::logic_error(std::string("layout: cannot bind ") + row.handler);
         edit->setOnKeyPress([sender, run = handler->second](char32_t &key) { run(sender, key); });
         return;
     }
-    auto handler = handlers.notify.find(spec.handler);
+    auto handler = handlers.notify.find(row.handler);
     if (handler == handlers.notify.end())
-        throw std::logic_error(std::string("layout: no handler ") + spec.handler);
+        throw std::logic_error(std::string("layout: no handler ") + row.handler);
     std::function<void()> run = [sender, call = handler->second] { call(sender); };
     bool bound = true;
-    switch (spec.event) {
+    switch (row.event) {
     case Event::Click:
         if (auto *button = dynamic_cast<Button *>(sender))
             button->setOnClick(run);
@@ -347,7 +347,7 @@ void Form::bind(const EventSpec &spec, const Handlers &handlers)
     case Event::DoubleClick:
     case Event::Exit:
         if (auto *edit = dynamic_cast<Edit *>(sender))
-            spec.event == Event::Exit ? edit->setOnExit(run) : edit->setOnDoubleClick(run);
+            row.event == Event::Exit ? edit->setOnExit(run) : edit->setOnDoubleClick(run);
         else
             bound = false;
         break;
@@ -373,17 +373,17 @@ void Form::bind(const EventSpec &spec, const Handlers &handlers)
         break;
     }
     if (!bound)
-        throw std::logic_error(std::string("layout: cannot bind ") + spec.handler);
+        throw std::logic_error(std::string("layout: cannot bind ") + row.handler);
 }
 
 // Tab goes through the windowed controls of each parent in tab order, entering a panel
 // where the panel stands in its parent's order.
-void Form::chainTabOrder(const FormSpec &spec)
+void Form::chainTabOrder(const FormSpec &layout)
 {
     std::vector<QWidget *> chain;
     auto visit = [&](auto &&self, const char *parent) -> void {
         std::vector<const ControlSpec *> children;
-        for (const ControlSpec &control : spec.controls)
+        for (const ControlSpec &control : layout.controls)
             if (isWindowed(control.kind) && control.tabOrder >= 0 && std::string_view(control.parent) == parent)
                 children.push_back(&control);
         std::stable_sort(children.begin(), children.end(),

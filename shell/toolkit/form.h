@@ -35,7 +35,7 @@ public:
     virtual ~Form();
 
     // Creates the controls, menus and timers of the layout and binds their events.
-    void build(const FormSpec &spec, const Handlers &handlers);
+    void build(const FormSpec &layout, const Handlers &handlers);
 
     Component *find(const std::string &name) const;
     template<class T>
@@ -81,10 +81,10 @@ private:
     friend class Component;
     void rename(Component &component, const std::string &oldName);
     void adopt(Component *component);
-    void buildControl(const ControlSpec &spec);
-    void buildMenu(const MenuSpec &spec, bool hasEntries);
-    void bind(const EventSpec &spec, const Handlers &handlers);
-    void chainTabOrder(const FormSpec &spec);
+    void buildControl(const ControlSpec &row);
+    void buildMenu(const MenuSpec &row, bool hasEntries);
+    void bind(const EventSpec &row, const Handlers &handlers);
+    void chainTabOrder(const FormSpec &layout);
     QWidget *parentWidget(const char *parentName) const;
 
     std::string caption_;

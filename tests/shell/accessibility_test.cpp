@@ -145,16 +145,16 @@ void AccessibilityTest::everyControlIsReachableWithRoleAndName()
         {toolkit::Kind::ComboBox, QAccessible::ComboBox}, {toolkit::Kind::ListBox, QAccessible::List},
         {toolkit::Kind::Memo, QAccessible::EditableText}, {toolkit::Kind::Image, QAccessible::Graphic},
     };
-    for (const toolkit::ControlSpec &spec : form1Layout().controls) {
-        if (spec.kind == toolkit::Kind::Shape)
+    for (const toolkit::ControlSpec &layout : form1Layout().controls) {
+        if (layout.kind == toolkit::Kind::Shape)
             continue;
-        auto *control = form().find<toolkit::Control>(spec.name);
+        auto *control = form().find<toolkit::Control>(layout.name);
         QVERIFY(control);
-        QVERIFY2(reachable.count(control->widget()), spec.name);
+        QVERIFY2(reachable.count(control->widget()), layout.name);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control->widget());
-        if (spec.kind == toolkit::Kind::Image) // a picture shows no text
+        if (layout.kind == toolkit::Kind::Image) // a picture shows no text
             continue;
-        QCOMPARE(iface->role(), roles.at(spec.kind));
+        QCOMPARE(iface->role(), roles.at(layout.kind));
         if (auto *button = dynamic_cast<toolkit::Button *>(control))
             QCOMPARE(iface->text(QAccessible::Name), shown(button->caption()));
         if (auto *label = dynamic_cast<toolkit::Label *>(control))

@@ -23,19 +23,19 @@ class TwoButtons : public Form
 public:
     TwoButtons()
     {
-        FormSpec spec{.name = "Test", .caption = "Test", .left = 0, .top = 0, .width = 300, .height = 200,
+        FormSpec layout{.name = "Test", .caption = "Test", .left = 0, .top = 0, .width = 300, .height = 200,
                       .colour = 0xFFFFFF};
-        spec.controls = {
+        layout.controls = {
             {.kind = Kind::Button, .name = "Failing", .left = 10, .top = 10, .width = 100, .height = 30,
              .caption = "Failing", .tabOrder = 0},
             {.kind = Kind::Button, .name = "Counting", .left = 10, .top = 50, .width = 100, .height = 30,
              .caption = "Counting", .tabOrder = 1},
         };
-        spec.events = {{"Failing", Event::Click, "fail"}, {"Counting", Event::Click, "count"}};
+        layout.events = {{"Failing", Event::Click, "fail"}, {"Counting", Event::Click, "count"}};
         Handlers handlers;
         handlers.notify["fail"] = [](Component *) { throw Error("Le fichier ne peut pas être écrit."); };
         handlers.notify["count"] = [this](Component *) { ++clicks; };
-        build(spec, handlers);
+        build(layout, handlers);
     }
     int clicks = 0;
 };
