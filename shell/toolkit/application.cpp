@@ -70,6 +70,11 @@ void Application::closeOnTerminate(Form &window)
     mainWindow_ = &window;
 }
 
+void Application::setDesktopEntry(const std::string &id)
+{
+    QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+}
+
 int Application::run()
 {
     return QApplication::exec();
