@@ -33,6 +33,10 @@ std::string contenuDuFichier(const std::string &chemin, const std::string &nom)
 
 void TForm1::chargeinfos()
 {
+    // Points whose recording failed belong to the pupil who won them: they are recorded for
+    // that pupil before another one is loaded, never into the next pupil's file.
+    if (score != 0 && dejaSauve == 0 && ComboBox1->text() != joueur)
+        sauveResultat();
     ListBox1->clear();
     nbLignesEleve = 0;
     joueur = ComboBox1->text();

@@ -112,6 +112,7 @@ private slots:
     void failedRecording_data();
     void failedRecording();
     void failedReloadStillCountsTheGameOnce();
+    void pointsOfAFailedRecordingStayWithTheirPupil();
 
 private:
     TForm1 &form() { return fixture->form(); }
@@ -379,6 +380,31 @@ void ResultsTest::failedReloadStillCountsTheGameOnce()
 
     QCOMPARE(fileBytes(pupils() + "Léa"), recorded);
     QCOMPARE(form().niveau, 2);
+}
+
+// After a failed recording the pupil goes back to the welcome screen and another one is
+// chosen: the waiting points go to the pupil who won them, not to the one chosen next.
+void ResultsTest::pointsOfAFailedRecordingStayWithTheirPupil()
+{
+    writeBytes(pupils() + "Léa", newPupilFile);
+    writeBytes(pupils() + "Zoé", newPupilFile);
+    play("Léa", 7);
+    {
+        const WritingBlocked blocked(Blocking::NoFileCanBeCreated, pupils());
+        record(form());
+    }
+    QCOMPARE(fixture->boxes().errors.size(), std::size_t(1));
+    form().BitBtn3->click(); // "Autre joueur"
+
+    choose(form(), "Zoé");
+    toolkit::runHandler([&] { form().MenuItem6Click(nullptr); }); // "Changer de joueur"
+
+    QCOMPARE(fileBytes(pupils() + "Zoé"), newPupilFile);
+    const QByteArray recorded = fileBytes(pupils() + "Léa");
+    QVERIFY2(recorded.endsWith(" -> Niveau 1 - Fractionner une unité : 7 point(s).\r\n"), recorded);
+    QCOMPARE(recorded.count("\r\n"), 4);
+    QCOMPARE(form().joueur, std::string("Zoé"));
+    QCOMPARE(form().score, 0);
 }
 
 QTEST_MAIN(ResultsTest)
