@@ -6,7 +6,7 @@ int main(int argc, char **argv)
 {
     toolkit::Application application(argc, argv);
     application.setIcon(":/resources/icon.png");
-    application.setDesktopEntry("org.fractions.Fractions");
+    application.setName("Fractions", "org.fractions.Fractions");
     TForm1 form1;
     TForm2 form2;
     form1.centreOnScreen();

@@ -70,9 +70,10 @@ void Application::closeOnTerminate(Form &window)
     mainWindow_ = &window;
 }
 
-void Application::setDesktopEntry(const std::string &id)
+void Application::setName(const std::string &name, const std::string &desktopEntry)
 {
-    QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(name));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
 }
 
 int Application::run()

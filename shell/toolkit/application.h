@@ -16,8 +16,9 @@ public:
     Application(int &argc, char **argv);
     ~Application();
     void setIcon(const std::string &resource);
-    // The id of the desktop entry, so that desktops match the windows to their menu entry.
-    void setDesktopEntry(const std::string &id);
+    // The name boxes show in their title, and the id of the desktop entry, so that desktops
+    // match the windows to their menu entry.
+    void setName(const std::string &name, const std::string &desktopEntry);
     // A request to end the process (logging out, shutting down, Ctrl+C) closes the window
     // as the user would, so that its close handler still records what must be kept.
     void closeOnTerminate(Form &window);

@@ -15,10 +15,19 @@ DialogHooks &hooks()
     return installed;
 }
 
+// The boxes speak to young pupils: their text is set larger than the desktop's default.
+void enlarge(QMessageBox &box)
+{
+    QFont font = box.font();
+    font.setPixelSize(20);
+    box.setFont(font);
+}
+
 // QMessageBox::exec runs a nested event loop, so timers keep ticking while the box is open.
 void realMessage(const std::string &text)
 {
     QMessageBox box(QApplication::activeWindow());
+    enlarge(box);
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(toDisplay(text));
     box.setStandardButtons(QMessageBox::Ok);
@@ -28,6 +37,7 @@ void realMessage(const std::string &text)
 bool realErrorBox(const std::string &text)
 {
     QMessageBox box(QApplication::activeWindow());
+    enlarge(box);
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(toDisplay(text));
