@@ -29,11 +29,6 @@ void Button::setColour(Colour colour)
     widget()->setAutoFillBackground(false); // the button face takes the colour, not its corners
 }
 
-void Button::setFont(const Font &font)
-{
-    Control::setFont(font);
-}
-
 void Button::click()
 {
     runHandler(onClick_);

@@ -15,7 +15,6 @@ public:
     std::string caption() const;
     void setCaption(const std::string &caption);
     void setColour(Colour colour) override;
-    void setFont(const Font &font) override;
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     // What a click does: runs the handler inside the error boundary.
     void click();

@@ -24,7 +24,6 @@ public:
     void setPenColour(Colour colour) { penColour_ = colour; }
     void setPenWidth(int width) { penWidth_ = width; }
     void setFont(const std::string &name, int points, bool bold, Colour colour);
-    void setFontColour(Colour colour) { fontColour_ = colour; }
 
     // Outline with the pen and interior with the brush over x1 <= x < x2, y1 <= y < y2.
     // A rectangle with no area (x2 <= x1 or y2 <= y1) draws nothing.

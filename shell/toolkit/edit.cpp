@@ -88,14 +88,4 @@ void Edit::setCentred(bool centred)
     static_cast<QLineEdit *>(widget())->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft);
 }
 
-void Edit::setColour(Colour colour)
-{
-    Control::setColour(colour);
-}
-
-void Edit::setFont(const Font &font)
-{
-    Control::setFont(font);
-}
-
 } // namespace toolkit

@@ -20,8 +20,6 @@ public:
     void setText(const std::string &text);
     void setMaxLength(int length);
     void setCentred(bool centred);
-    void setColour(Colour colour) override;
-    void setFont(const Font &font) override;
 
     void setOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
     void setOnExit(std::function<void()> handler) { onExit_ = std::move(handler); }

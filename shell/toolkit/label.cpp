@@ -59,11 +59,6 @@ void Label::setAlignment(Alignment alignment)
     static_cast<QLabel *>(widget())->setAlignment(horizontal | Qt::AlignTop);
 }
 
-void Label::setColour(Colour colour)
-{
-    Control::setColour(colour);
-}
-
 void Label::setFont(const Font &font)
 {
     Control::setFont(font);

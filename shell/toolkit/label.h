@@ -23,7 +23,6 @@ public:
     void setCaption(std::string caption);
     void setAutoSize(bool autoSize);
     void setAlignment(Alignment alignment);
-    void setColour(Colour colour) override; // a coloured label is opaque
     void setFont(const Font &font) override;
 
     // The drawing surface, sized to the label; what is drawn stays until drawn over.

@@ -75,11 +75,6 @@ ListBox::ListBox(Form &owner, QWidget *parent)
 {
 }
 
-void ListBox::setColour(Colour colour)
-{
-    Control::setColour(colour);
-}
-
 void ListBox::shown()
 {
     auto *list = static_cast<QListWidget *>(widget());
@@ -140,11 +135,6 @@ void ComboBox::setItemHeight(int height)
 {
     auto *combo = static_cast<QComboBox *>(widget());
     combo->setItemDelegate(new ItemHeight(height, combo));
-}
-
-void ComboBox::setFont(const Font &font)
-{
-    Control::setFont(font);
 }
 
 void ComboBox::shown()

@@ -43,7 +43,6 @@ class ListBox : public Control, public Strings
 {
 public:
     ListBox(Form &owner, QWidget *parent);
-    void setColour(Colour colour) override;
 
 private:
     void shown() override;
@@ -59,7 +58,6 @@ public:
     std::string text() const;
     void setText(const std::string &text);
     void setItemHeight(int height);
-    void setFont(const Font &font) override;
     void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
 
 private:

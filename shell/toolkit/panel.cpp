@@ -34,9 +34,4 @@ void Panel::setBevel(Bevel bevel)
     }
 }
 
-void Panel::setColour(Colour colour)
-{
-    Control::setColour(colour);
-}
-
 } // namespace toolkit

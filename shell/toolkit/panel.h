@@ -20,7 +20,6 @@ public:
     const std::string &caption() const { return caption_; }
     void setCaption(std::string caption);
     void setBevel(Bevel bevel);
-    void setColour(Colour colour) override;
 
 private:
     std::string caption_;
