@@ -49,9 +49,20 @@ protected:
         form_.runClose();
         event->accept();
     }
+    // The labels of the layout are measured (and their fonts loaded) once the first frame is
+    // on screen, not before it.
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!painted_) {
+            painted_ = true;
+            QMetaObject::invokeMethod(this, [this] { form_.fitLabels(); }, Qt::QueuedConnection);
+        }
+        QWidget::paintEvent(event);
+    }
 
 private:
     Form &form_;
+    bool painted_ = false;
 };
 
 bool isWindowed(Kind kind)
@@ -285,7 +296,8 @@ void Form::buildControl(const ControlSpec &row)
     if (row.kind == Kind::Label) {
         auto *label = static_cast<Label *>(control);
         label->setCaption(row.caption);
-        label->setAutoSize(row.autoSize);
+        if (row.autoSize)
+            label->setAutoSizeLater(); // fitted once the window has shown its first frame
     }
     if (row.tabOrder < 0 && isWindowed(row.kind) && row.kind != Kind::Panel)
         control->widget()->setFocusPolicy(Qt::NoFocus);
@@ -471,6 +483,13 @@ int Form::screenHeight()
 
 void Form::runCreate() { runHandler(onCreate_); }
 void Form::runClose() { runHandler(onClose_); }
+
+void Form::fitLabels()
+{
+    for (Component *component : owned_)
+        if (auto *label = dynamic_cast<Label *>(component))
+            label->fitIfPending();
+}
 
 void Form::pressDefaultButton()
 {

@@ -76,6 +76,7 @@ public:
     void runCreate();
     void runClose();
     void pressDefaultButton();
+    void fitLabels();
 
 private:
     friend class Component;

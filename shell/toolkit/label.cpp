@@ -65,8 +65,21 @@ void Label::setFont(const Font &font)
     fit();
 }
 
+void Label::setAutoSizeLater()
+{
+    autoSize_ = true;
+    fitPending_ = true;
+}
+
+void Label::fitIfPending()
+{
+    if (fitPending_)
+        fit();
+}
+
 void Label::fit()
 {
+    fitPending_ = false;
     if (autoSize_)
         widget()->resize(widget()->sizeHint());
 }

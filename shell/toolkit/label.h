@@ -22,6 +22,10 @@ public:
     const std::string &caption() const { return caption_; }
     void setCaption(std::string caption);
     void setAutoSize(bool autoSize);
+    // Auto-size, but keep the present size until fitIfPending() or the next caption: a layout
+    // gives sizes that fit its captions, and measuring text loads its font.
+    void setAutoSizeLater();
+    void fitIfPending();
     void setAlignment(Alignment alignment);
     void setFont(const Font &font) override;
 
@@ -34,6 +38,7 @@ private:
     std::string caption_;
     std::unique_ptr<Canvas> canvas_;
     bool autoSize_ = true;
+    bool fitPending_ = false;
 };
 
 } // namespace toolkit
