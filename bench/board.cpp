@@ -4,6 +4,7 @@
 // then on an ordinary board of 60 pieces, where every click must answer within a frame.
 
 #include "figures.h"
+#include "record.h"
 #include "suites.h"
 
 #include "shell/form1.h"
@@ -42,15 +43,6 @@ constexpr int panelHeight = 420;
 
 // ---------------------------------------------------------------------------------------
 // The floor: the same board and the same steps on plain records, without any widget.
-
-struct Record
-{
-    std::string name;
-    std::string hint;
-    int left, top, width, height, tag;
-    toolkit::Colour brush, pen;
-    bool visible, showHint;
-};
 
 class PlainBoard
 {

@@ -2,6 +2,7 @@
 // one, paint once, destroy all) against the same work on plain records with a hash index.
 
 #include "figures.h"
+#include "record.h"
 #include "suites.h"
 
 #include "shell/toolkit/application.h"
@@ -30,15 +31,6 @@ namespace {
 constexpr int panelWidth = 864;
 constexpr int panelHeight = 420;
 constexpr int memoryPieces = 11000;
-
-struct Record
-{
-    std::string name;
-    std::string hint;
-    int left, top, width, height, tag;
-    Colour brush, pen;
-    bool visible;
-};
 
 int leftOf(int i) { return 30 + (i % 200) * 4; }
 int topOf(int i) { return 10 + (i / 200) % 400; }
