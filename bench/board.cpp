@@ -8,8 +8,8 @@
 #include "suites.h"
 
 #include "shell/form1.h"
-#include "shell/toolkit/dialogs.h"
-#include "shell/toolkit/locale.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/locale.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "suites.h"
 
-#include "shell/toolkit/application.h"
+#include "toolkit/application.h"
 
 #include <cstring>
 

@@ -5,10 +5,10 @@
 #include "record.h"
 #include "suites.h"
 
-#include "shell/toolkit/application.h"
-#include "shell/toolkit/form.h"
-#include "shell/toolkit/panel.h"
-#include "shell/toolkit/shape.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/panel.h"
+#include "toolkit/shape.h"
 
 #include <QCoreApplication>
 #include <QImage>

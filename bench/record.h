@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/colour.h"
+#include "toolkit/colour.h"
 
 #include <string>
 

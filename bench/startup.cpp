@@ -6,7 +6,7 @@
 
 #include "shell/form1.h"
 #include "shell/form2.h"
-#include "shell/toolkit/application.h"
+#include "toolkit/application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/colour.h"
+#include "toolkit/colour.h"
 
 // The strip board's counters.
 struct EtatPlateau

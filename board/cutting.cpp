@@ -2,7 +2,7 @@
 
 #include "piece.h"
 #include "shell/form1.h"
-#include "shell/toolkit/dialogs.h"
+#include "toolkit/dialogs.h"
 
 #include <cstdint>
 #include <limits>

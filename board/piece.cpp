@@ -1,7 +1,7 @@
 #include "piece.h"
 
 #include "shell/form1.h"
-#include "shell/toolkit/errors.h"
+#include "toolkit/errors.h"
 
 #include <charconv>
 

@@ -3,8 +3,8 @@
 // What every operation of the board shares about a piece: its name, its colours, its
 // selection mark and its denominator.
 
-#include "shell/toolkit/colour.h"
-#include "shell/toolkit/shape.h"
+#include "toolkit/colour.h"
+#include "toolkit/shape.h"
 
 #include <string>
 

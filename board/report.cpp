@@ -3,7 +3,7 @@
 
 #include "piece.h"
 #include "shell/form1.h"
-#include "shell/toolkit/locale.h"
+#include "toolkit/locale.h"
 
 #include <charconv>
 #include <cmath>

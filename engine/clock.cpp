@@ -2,8 +2,8 @@
 // the end of the game at the 100th step.
 
 #include "shell/form1.h"
-#include "shell/toolkit/canvas.h"
-#include "shell/toolkit/dialogs.h"
+#include "toolkit/canvas.h"
+#include "toolkit/dialogs.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // the short pause after a right answer before the next exercise.
 
 #include "shell/form1.h"
-#include "shell/toolkit/dialogs.h"
-#include "shell/toolkit/errors.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/errors.h"
 
 #include <charconv>
 #include <string>

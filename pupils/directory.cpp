@@ -3,8 +3,8 @@
 #include "pupilformat.h"
 #include "pupilpath.h"
 #include "shell/form1.h"
-#include "shell/toolkit/errors.h"
-#include "shell/toolkit/savefile.h"
+#include "toolkit/errors.h"
+#include "toolkit/savefile.h"
 
 #include <filesystem>
 #include <system_error>

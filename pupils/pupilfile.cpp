@@ -5,8 +5,8 @@
 #include "pupilformat.h"
 #include "pupilpath.h"
 #include "shell/form1.h"
-#include "shell/toolkit/errors.h"
-#include "shell/toolkit/savefile.h"
+#include "toolkit/errors.h"
+#include "toolkit/savefile.h"
 
 #include <cerrno>
 #include <fstream>

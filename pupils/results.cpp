@@ -2,7 +2,7 @@
 // file, and the message of the end-of-game panel.
 
 #include "shell/form1.h"
-#include "shell/toolkit/locale.h"
+#include "toolkit/locale.h"
 
 #include <exception>
 

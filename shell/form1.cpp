@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "layout.h"
-#include "shell/toolkit/accessibility.h"
+#include "toolkit/accessibility.h"
 
 #include <utility>
 

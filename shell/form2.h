@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/toolkit/button.h"
-#include "shell/toolkit/form.h"
+#include "toolkit/button.h"
+#include "toolkit/form.h"
 
 using toolkit::Component;
 

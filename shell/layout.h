@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/layout.h"
+#include "toolkit/layout.h"
 
 // The window layouts, read when each window is built.
 const toolkit::FormSpec &form1Layout();

@@ -1,6 +1,6 @@
 #include "form1.h"
 #include "form2.h"
-#include "shell/toolkit/application.h"
+#include "toolkit/application.h"
 
 int main(int argc, char **argv)
 {

@@ -4,7 +4,7 @@
 #include "board/piece.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
-#include "shell/toolkit/dialogs.h"
+#include "toolkit/dialogs.h"
 
 void TForm1::BitBtn2Click(Component *)
 {

@@ -4,7 +4,7 @@
 #include "boardsketch.h"
 #include "engine/random.h"
 #include "support/gamefixture.h"
-#include "shell/toolkit/canvas.h"
+#include "toolkit/canvas.h"
 
 #include <QImage>
 #include <QTest>

@@ -4,7 +4,7 @@
 
 #include "support/gamefixture.h"
 
-#include "shell/toolkit/errors.h"
+#include "toolkit/errors.h"
 
 #include <QByteArrayList>
 #include <QDir>

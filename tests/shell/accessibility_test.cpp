@@ -5,9 +5,9 @@
 #include "shelltest.h"
 
 #include "shell/layout.h"
-#include "shell/toolkit/accessibility.h"
-#include "shell/toolkit/errors.h"
-#include "shell/toolkit/panel.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/errors.h"
+#include "toolkit/panel.h"
 
 #include <QAccessible>
 #include <QMenu>

@@ -4,7 +4,7 @@
 
 #include "shelltest.h"
 
-#include "shell/toolkit/locale.h"
+#include "toolkit/locale.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

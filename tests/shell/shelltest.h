@@ -5,8 +5,8 @@
 
 #include "support/gamefixture.h"
 
-#include "shell/toolkit/button.h"
-#include "shell/toolkit/menu.h"
+#include "toolkit/button.h"
+#include "toolkit/menu.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/form1.h"
-#include "shell/toolkit/dialogs.h"
+#include "toolkit/dialogs.h"
 
 #include <QTemporaryDir>
 

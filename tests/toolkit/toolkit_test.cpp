@@ -3,8 +3,8 @@
 
 #include "support/gamefixture.h"
 
-#include "shell/toolkit/canvas.h"
-#include "shell/toolkit/errors.h"
+#include "toolkit/canvas.h"
+#include "toolkit/errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
