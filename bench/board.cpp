@@ -1,12 +1,11 @@
 // The user actions on the strip board, through the real handlers of the shown main window,
-// each against the same work done on plain records (a vector and a name index) in the same
-// run: on the largest board (999 strips cut in 11) and at a quarter and a half of its size,
+// each against the same work done by the game's core alone in the same run: on the largest board (999 strips cut in 11) and at a quarter and a half of its size,
 // then on an ordinary board of 60 pieces, where every click must answer within a frame.
 
 #include "figures.h"
-#include "record.h"
 #include "suites.h"
 
+#include "board/report.h"
 #include "shell/form1.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/locale.h"
@@ -22,17 +21,10 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -42,202 +34,56 @@ constexpr int panelWidth = 864;
 constexpr int panelHeight = 420;
 
 // ---------------------------------------------------------------------------------------
-// The floor: the same board and the same steps on plain records, without any widget.
+// The floor: the same steps on the game's core alone, without any widget.
 
-class PlainBoard
+class CoreBoard
 {
 public:
-    // Like "Bande unité": the old pieces found by name and dropped, then n strips.
-    void newBoard(int n)
-    {
-        for (int i = 1; i <= count(); ++i)
-            index_.erase("FShape" + std::to_string(i));
-        records_.clear();
-        const int h = 350 / n, e = 50 / (n + 1);
-        int gap = 0;
-        for (int i = 1; i <= n; ++i) {
-            if (i > 4 && i % 5 == 1)
-                gap += e;
-            if (i > 4 && i % 10 == 1)
-                gap += 2 * e;
-            add({"FShape" + std::to_string(i), "1", 30, (e + h) * (i - 1) + (e + 10) + gap, 804, h, 1, 0x00FFFF, 0,
-                 true, false});
-        }
-        units_ = n;
-        brush_ = 0x00FFFF;
-    }
-
-    void click(int i)
-    {
-        Record &r = piece(i);
-        const bool selected = r.pen == 0xFFFFFF;
-        r.pen = selected ? 0 : 0xFFFFFF;
-        r.brush = selected ? brush_ : 0x08F7AA;
-    }
-
-    void selectAll()
-    {
-        for (int i = 1; i <= count(); ++i) {
-            Record &r = piece(i);
-            if (r.visible) {
-                r.pen = 0xFFFFFF;
-                r.brush = 0x08F7AA;
-            }
-        }
-    }
-
-    void selectNone()
-    {
-        for (int i = 1; i <= count(); ++i) {
-            Record &r = piece(i);
-            r.pen = 0;
-            r.brush = brush_;
-        }
-    }
+    void newBoard(int n) { board_.reset(n, panelWidth); }
+    void click(int i) { board_.toggle(i); }
+    void selectAll() { board_.selectAll(); }
+    void selectNone() { board_.selectNone(); }
 
     void cut(int k)
     {
-        if (!reportable(k))
+        if (!board_.canCut(k))
             return;
-        const int last = count();
-        for (int i = 1; i <= last; ++i) {
-            Record &r = piece(i);
-            if (r.pen != 0xFFFFFF)
-                continue;
-            const int d = denominator(r) * k;
-            const Record whole = r;
-            r.visible = false;
-            r.pen = 0;
-            const int w = whole.width / k;
-            int rest = whole.width - w * k, offset = 0;
-            const std::string hint = std::to_string(d);
-            for (int j = count() + 1, end = count() + k; j <= end; ++j) {
-                const int width = rest-- > 0 ? w + 1 : w;
-                add({"FShape" + std::to_string(j), hint, whole.left + offset, whole.top, width, whole.height, 1,
-                     0x00FF00, 0, true, true});
-                offset += width;
-            }
-        }
-        brush_ = 0x00FF00;
+        board_.cut(k);
         report();
     }
 
     void eraseSelection()
     {
-        for (int i = 1; i <= count(); ++i) {
-            Record &r = piece(i);
-            if (r.pen == 0xFFFFFF) {
-                r.visible = false;
-                r.pen = 0;
-            }
-        }
+        board_.eraseSelection();
         report();
     }
 
+    // The report's texts, as the window writes them into its memo.
     void report()
     {
-        std::vector<const Record *> shown;
-        shown.reserve(records_.size());
-        for (int i = 1; i <= count(); ++i)
-            if (const Record &r = piece(i); r.visible)
-                shown.push_back(&r);
-        lines_[1] = "Nombre de morceaux :" + std::to_string(shown.size());
-        if (shown.empty())
-            return;
-        int runs = 0;
-        std::string_view previous;
-        long double total = 0;
-        const long double u = 1.0L / 100000;
-        std::int64_t l = 1;
-        std::vector<std::pair<int, int>> parts;
-        for (const Record *r : shown) {
-            if (r->hint != previous) {
-                previous = r->hint;
-                ++runs;
-            }
-            const int d = denominator(*r);
-            parts.emplace_back(d, r->tag);
-            total += std::rint((1.0L / d) / u) * u;
-            l = std::lcm(l, std::int64_t(d));
-        }
-        std::int64_t n = 0;
-        for (const auto &[d, tag] : parts)
-            n += std::int64_t(tag) * (l / d);
-        const std::int64_t g = std::gcd(n, l);
-        char text[64];
-        char *end = std::to_chars(text, text + sizeof text, total, std::chars_format::general, 15).ptr;
-        std::string written(text, end);
-        if (const auto point = written.find('.'); point != std::string::npos)
-            written.replace(point, 1, toolkit::decimalSeparator());
-        lines_[2] = runs > 1 ? "Pas tous identiques !" : "Tous identiques !";
-        lines_[3] = total > units_ ? "Total : " + std::to_string(units_) : "Total :" + written;
-        lines_[4] = "sommeDividents : " + std::to_string(n);
-        lines_[5] = "ppcm : " + std::to_string(l);
-        lines_[6] = "Fraction : " + std::to_string(n) + " sur " + std::to_string(l);
-        lines_[7] = "pgcd : " + std::to_string(g);
-        lines_[8] = "Fraction réduite : " + std::to_string(n / g) + " sur " + std::to_string(l / g);
+        for (board::ReportLine &line : board::reportLines(board::report(board_), board_.unitStrips(), separator_))
+            lines_[std::size_t(line.index)] = std::move(line.text);
     }
 
-    int count() const { return int(records_.size()); }
+    int count() const { return board_.size(); }
 
     // The pieces shown, drawn as the panel draws them (its red ground is the empty panel's).
     void paint(QImage &surface) const
     {
         QPainter painter(&surface);
-        for (const Record &r : records_) {
-            if (!r.visible || r.width <= 0 || r.height <= 0)
+        for (const board::Piece &r : board_.pieces()) {
+            if (!r.shown || r.width <= 0 || r.height <= 0)
                 continue;
-            painter.setPen(QPen(QColor(QRgb(r.pen)), 1));
+            painter.setPen(QPen(QColor(QRgb(r.pen())), 1));
             painter.setBrush(QColor(QRgb(r.brush)));
             painter.drawRect(QRectF(r.left + 0.5, r.top + 0.5, r.width - 1, r.height - 1));
         }
     }
 
 private:
-    void add(Record record)
-    {
-        index_.emplace(record.name, records_.size());
-        records_.push_back(std::move(record));
-    }
-
-    Record &piece(int i) { return records_[index_.at("FShape" + std::to_string(i))]; }
-
-    static int denominator(const Record &r)
-    {
-        int d = 1;
-        std::from_chars(r.hint.data(), r.hint.data() + r.hint.size(), d);
-        return d;
-    }
-
-    // The same guard as the game's: every denominator, L and N within 32 bits after the cut.
-    bool reportable(int k)
-    {
-        constexpr std::int64_t limit = std::numeric_limits<int>::max();
-        std::int64_t l = 1, n = 0;
-        for (int i = 1; i <= count(); ++i) {
-            const Record &r = piece(i);
-            const bool selected = r.pen == 0xFFFFFF;
-            if (!selected && !r.visible)
-                continue;
-            const std::int64_t d = std::int64_t(denominator(r)) * (selected ? k : 1);
-            if (d > limit)
-                return false;
-            const std::int64_t next = std::lcm(l, d);
-            if (next > limit)
-                return false;
-            n = n * (next / l) + (selected ? k : r.tag) * (next / d);
-            l = next;
-            if (n > limit)
-                return false;
-        }
-        return true;
-    }
-
-    std::vector<Record> records_;
-    std::unordered_map<std::string, std::size_t> index_;
+    board::Board board_;
     std::vector<std::string> lines_ = std::vector<std::string>(9);
-    int units_ = 0;
-    toolkit::Colour brush_ = 0x00FFFF;
+    const std::string separator_ = toolkit::decimalSeparator();
 };
 
 // ---------------------------------------------------------------------------------------
@@ -305,7 +151,7 @@ public:
     // A real press and release of the left button over the middle of piece i.
     void mouseClick(int i)
     {
-        const toolkit::Shape *piece = form_->find<toolkit::Shape>("FShape" + std::to_string(i));
+        const toolkit::Shape *piece = form_->pieceShapes().at(std::size_t(i - 1));
         QWidget *surface = form_->Dpanel->widget();
         const QPointF at(piece->left() + piece->width() / 2, piece->top() + piece->height() / 2);
         const QPointF global = surface->mapToGlobal(at);
@@ -342,13 +188,13 @@ private:
     std::map<std::string, double> best_;
 };
 
-const char *const largeSteps[] = {"new", "tout", "cut11", "bilan", "erase", "replace"};
+const char *const largeSteps[] = {"new", "tout", "cut11", "bilan", "cut11_again", "erase", "replace"};
 
 // One pass of the six actions on a board of n strips: the game, then the floor, each
 // followed by one paint of the board. Every step starts after a paint of the window, as a
 // click does. The floor of a paint draws the same pieces into an image, plus the repaint of
 // the empty red panel: the widget's own share.
-void largeRound(ShownGame &game, PlainBoard &plain, int n, Best &times, Best &paints, Best &floors,
+void largeRound(ShownGame &game, CoreBoard &plain, int n, Best &times, Best &paints, Best &floors,
                 Best &floorPaints)
 {
     TForm1 &form = game.form();
@@ -362,9 +208,13 @@ void largeRound(ShownGame &game, PlainBoard &plain, int n, Best &times, Best &pa
     step("new", [&] { form.BitBtn6->click(); });
     step("tout", [&] { form.BitTout->click(); });
     step("cut11", [&] { form.BitBtn11->click(); });
-    if (form.nbShapes != 12 * n)
-        std::fprintf(stderr, "board bench: %d pieces after the cut, not %d\n", form.nbShapes, 12 * n);
+    if (form.board.size() != 12 * n)
+        std::fprintf(stderr, "board bench: %d pieces after the cut, not %d\n", form.board.size(), 12 * n);
     step("bilan", [&] { form.Bilan(); });
+    // Every piece cut again: 132,867 pieces at 999 strips.
+    form.BitTout->click();
+    game.paint();
+    step("cut11_again", [&] { form.BitBtn11->click(); });
     form.BitTout->click();
     game.paint();
     step("erase", [&] { form.BitEffacer->click(); });
@@ -382,6 +232,8 @@ void largeRound(ShownGame &game, PlainBoard &plain, int n, Best &times, Best &pa
     floor("cut11", [&] { plain.cut(11); });
     floor("bilan", [&] { plain.report(); });
     plain.selectAll();
+    floor("cut11_again", [&] { plain.cut(11); });
+    plain.selectAll();
     floor("erase", [&] { plain.eraseSelection(); });
     floor("replace", [&] { plain.newBoard(n); }, game.bareBoardWidget);
 }
@@ -390,7 +242,7 @@ void benchLargeBoards(ShownGame &game)
 {
     printFigure("board_widget_floor", game.bareBoardWidget, "ms", game.bareBoardWidget);
     printFigure("board_empty_paint_floor", game.emptyBoardPaint, "ms", game.emptyBoardPaint);
-    PlainBoard plain;
+    CoreBoard plain;
     for (int n : {250, 500, 999}) {
         Best times, paints, floors, floorPaints;
         for (int round = 0; round < rounds; ++round)
@@ -419,7 +271,7 @@ void ordinaryBoard(TForm1 &form)
     form.decouperShapes(5);
 }
 
-void ordinaryPlainBoard(PlainBoard &plain)
+void ordinaryCoreBoard(CoreBoard &plain)
 {
     plain.newBoard(1);
     plain.selectAll();
@@ -436,13 +288,13 @@ const char *const ordinarySteps[] = {"click_on", "click_off", "tout", "aucun", "
 void benchOrdinaryBoard(ShownGame &game)
 {
     TForm1 &form = game.form();
-    PlainBoard plain;
+    CoreBoard plain;
     Best frames, floors;
     QImage surface(panelWidth, panelHeight, QImage::Format_RGB32);
     for (int round = 0; round < rounds; ++round) {
         ordinaryBoard(form);
         game.paint();
-        const int last = form.nbShapes; // a sixtieth, on the board
+        const int last = form.board.size(); // a sixtieth, on the board
         auto frame = [&](const char *name, auto &&action) {
             frames.keep(name, millisecondsOf([&] {
                 action();
@@ -459,7 +311,7 @@ void benchOrdinaryBoard(ShownGame &game)
         frame("erase", [&] { form.BitEffacer->click(); });
         frame("new", [&] { form.BitBtn6->click(); });
 
-        ordinaryPlainBoard(plain);
+        ordinaryCoreBoard(plain);
         const int plainLast = plain.count();
         auto floor = [&](const char *name, auto &&action, double widget = 0) {
             game.paint();

@@ -1,42 +1,35 @@
 #pragma once
 
-// What every operation of the board shares about a piece: its name, its colours, its
-// selection mark and its denominator.
+#include <cstdint>
 
-#include "toolkit/colour.h"
-#include "toolkit/shape.h"
+namespace board {
 
-#include <string>
+// A colour as the window draws it: 0xBBGGRR.
+using Colour = std::uint32_t;
 
-class TForm1;
+namespace colours {
+constexpr Colour panel = 0x0000FF;          // red: the board
+constexpr Colour strip = 0x00FFFF;          // yellow: a unit strip
+constexpr Colour cut = 0x00FF00;            // lime: a piece made by cutting
+constexpr Colour selectedBrush = 0x08F7AA;  // the brush of a selected piece
+constexpr Colour selectedPen = 0xFFFFFF;    // white: the pen of a selected piece
+constexpr Colour pen = 0;                   // black: the pen of any other piece
+} // namespace colours
 
-namespace toolkit {
-class Form;
-}
-
-namespace couleurs {
-constexpr toolkit::Colour rouge = 0x0000FF;         // the board panel
-constexpr toolkit::Colour jaune = 0x00FFFF;         // a unit strip
-constexpr toolkit::Colour vert = 0x00FF00;          // a piece made by cutting
-constexpr toolkit::Colour marque = 0x08F7AA;        // the brush of a selected piece
-constexpr toolkit::Colour blanc = 0xFFFFFF;         // the pen of a selected piece
-constexpr toolkit::Colour noir = 0;                 // the pen of any other piece
-} // namespace couleurs
-
-// "FShape" followed by the piece's number (1 to nbShapes), the name it is found by.
-std::string nomPiece(int numero);
-
-// The piece of that number on the form, or null.
-toolkit::Shape *trouverPiece(const toolkit::Form &form, int numero);
-
-// A piece is selected exactly when its pen is white.
-inline bool estSelectionnee(const toolkit::Shape &piece)
+// One piece of the board: numerator/denominator of a unit strip (the numerator is always 1),
+// a rectangle in pixels relative to the board, its brush and its selection mark. A piece that
+// was cut or erased stays in the board, hidden, so that numbers are never reused.
+struct Piece
 {
-    return piece.penColour() == couleurs::blanc;
-}
+    int denominator = 1;
+    int numerator = 1;
+    int left = 0, top = 0, width = 0, height = 0;
+    Colour brush = colours::strip;
+    bool shown = true;
+    bool selected = false; // never true for a hidden piece
 
-// The piece's denominator d, read from its hint: the piece is 1/d of a unit strip.
-int denominateur(const toolkit::Shape &piece);
+    Colour pen() const { return selected ? colours::selectedPen : colours::pen; }
+    bool operator==(const Piece &) const = default;
+};
 
-// The mouse-down handler every piece carries: it calls FShapeMouseDown.
-toolkit::Shape::MouseDownHandler clicSurPiece(TForm1 &form);
+} // namespace board

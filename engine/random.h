@@ -1,9 +1,23 @@
 #pragma once
 
-// The program's one uniform generator.
-// Random(k), k >= 1: an integer r with 0 <= r < k, every value equally likely.
-int Random(int k);
-// Seeds the generator from the clock; done once, at start-up.
-void Randomize();
-// Seeds the generator with a fixed value, so that tests can replay draws.
-void RandSeed(unsigned seed);
+#include <random>
+
+namespace engine {
+
+// The game's uniform source of chance, passed to whatever draws, so that tests can seed it.
+class Random
+{
+public:
+    explicit Random(unsigned seed = std::random_device{}())
+        : engine_(seed)
+    {
+    }
+    // 0 <= r < k, every value equally likely; k >= 1.
+    int below(int k) { return std::uniform_int_distribution<int>(0, k - 1)(engine_); }
+    void seed(unsigned seed) { engine_.seed(seed); }
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace engine

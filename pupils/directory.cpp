@@ -1,61 +1,49 @@
-// The pupils' directory: its listing into the welcome panel and the registration of a pupil.
+#include "directory.h"
 
+#include "pupilerror.h"
+#include "pupilfile.h"
 #include "pupilformat.h"
 #include "pupilpath.h"
-#include "shell/form1.h"
-#include "toolkit/errors.h"
-#include "toolkit/savefile.h"
 
 #include <filesystem>
 #include <system_error>
 
-void TForm1::Toutdebut()
+namespace pupils {
+
+Listing listDirectory(const std::string &folder)
 {
     namespace fs = std::filesystem;
-    std::error_code erreur;
-    fs::create_directories(dossierEleves, erreur); // a failure shows as an empty list
-    ComboBox1->clear();
-    ComboBox1->setText("Qui joue ?");
-    fs::directory_iterator entree(dossierEleves, erreur);
-    if (erreur)
-        return;
-    // The directory's own entries come first, as folders.
-    ListBox1->add(".");
-    ListBox1->add("..");
-    for (; entree != fs::directory_iterator(); entree.increment(erreur)) {
-        std::error_code ignoree;
-        const std::string nom = entree->path().filename().string();
-        if (entree->is_directory(ignoree))
-            ListBox1->add(nom);
+    Listing listing;
+    std::error_code error;
+    fs::create_directories(folder, error); // a failure shows as an empty list
+    fs::directory_iterator entry(folder, error);
+    if (error)
+        return listing;
+    listing.readable = true;
+    for (; entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        std::string name = entry->path().filename().string();
+        if (entry->is_directory(ignored))
+            listing.folders.push_back(std::move(name));
         else
-            ComboBox1->add(nom);
+            listing.pupils.push_back(std::move(name));
     }
+    return listing;
 }
 
-void TForm1::Button5Click(Component *)
+Registration registration(const std::string &folder, const std::string &name, const std::string &prompt)
 {
-    const std::string nom = Edit2->text();
-    if (nom.empty() || nom == " " || nom == "Inscrire nouveau joueur ici." || !nomConfine(nom)
-        || aUnFichier(dossierEleves, nom)) {
-        Entree->setCaption("");
-        return;
-    }
-    if (cheminTropLong(dossierEleves, nom))
-        throw toolkit::Error("Le nom « " + nom + " » est trop long pour un nom d'élève. "
-                             "Choisis un nom plus court.");
-    inscrit(nom, "1", dossierEleves);
-    Toutdebut();
+    if (name.empty() || name == " " || name == prompt || !nomConfine(name) || aUnFichier(folder, name))
+        return Registration::Ignored;
+    if (cheminTropLong(folder, name))
+        return Registration::TooLong;
+    return Registration::Accepted;
 }
 
-void TForm1::inscrit(const std::string &nom, const std::string &niveauDepart, const std::string &dossier)
+void registerPupil(FileWriter &writer, const std::string &folder, const std::string &name)
 {
-    const std::string contenu = texteDuFichier({"Ton niveau :", niveauDepart, "Tes résultats :"});
-    if (const auto cause = toolkit::replaceFile(dossier + nom, contenu))
-        throw toolkit::Error("L'élève « " + nom + " » n'a pas pu être inscrit : " + *cause + ".");
+    if (const auto cause = writer.replace(folder + name, texteDuFichier(newPupilLines())))
+        throw PupilError("L'élève « " + name + " » n'a pas pu être inscrit : " + *cause + ".");
 }
 
-void TForm1::Edit2DblClick(Component *)
-{
-    Edit2->setText("");
-    Edit2->setFocus();
-}
+} // namespace pupils

@@ -1,6 +1,6 @@
 #include "pupilformat.h"
 
-#include <charconv>
+#include "core/wholenumber.h"
 
 std::vector<std::string> lignesDuFichier(std::string_view contenu)
 {
@@ -36,9 +36,5 @@ std::optional<int> niveauDeLaLigne(std::string_view ligne)
     if (debut == std::string_view::npos)
         return std::nullopt;
     const std::string_view nombre = ligne.substr(debut, ligne.find_last_not_of(blancs) + 1 - debut);
-    int niveau = 0;
-    const auto [fin, erreur] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), niveau);
-    if (erreur != std::errc() || fin != nombre.data() + nombre.size())
-        return std::nullopt;
-    return niveau;
+    return wholeNumber(nombre);
 }

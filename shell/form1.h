@@ -1,8 +1,9 @@
 #pragma once
 
-#include "board/boardstate.h"
-#include "engine/gamestate.h"
-#include "pupils/pupilstate.h"
+#include "board/board.h"
+#include "engine/game.h"
+#include "engine/random.h"
+#include "pupils/session.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
@@ -14,19 +15,21 @@
 #include "toolkit/timer.h"
 
 #include <string>
+#include <vector>
 
 using toolkit::Component;
 
-// The main window. It holds every control of the game and every operation of the game;
-// the operations are defined in the folder of the subsystem they belong to.
-class TForm1 : public toolkit::Form, public EtatMoteur, public EtatPlateau, public EtatEleve
+// The main window: its controls and the handlers of their events. The game itself lives in
+// the core objects it owns (the board, the game, the pupil); each handler reads its controls,
+// calls the core and shows what comes back.
+class TForm1 : public toolkit::Form
 {
 public:
-    // Builds the window from its layout, then runs FormCreate.
-    TForm1();
+    // Builds the window from its layout, then runs FormCreate; pupilsFolder ends with '/'.
+    explicit TForm1(std::string pupilsFolder = "Eleves/ORVEL/");
     ~TForm1() override;
 
-    // Controls of the layout, bound by name.
+    // Controls of the layout, bound by name (shell/controls.cpp).
     toolkit::Shape *ShSelec = nullptr;
     toolkit::Label *Label1 = nullptr;
     toolkit::Label *Ldivid = nullptr;
@@ -82,11 +85,20 @@ public:
     toolkit::Timer *Timer2 = nullptr;
     toolkit::Timer *Timer3 = nullptr;
 
-    // The board panel and the piece last created (strip board).
+    // The board panel, while a board exists.
     toolkit::Panel *Dpanel = nullptr;
-    toolkit::Shape *Dshape = nullptr;
 
-    // Game state and level table (engine/levels.cpp).
+    // The game, as the core holds it.
+    board::Board board;
+    engine::Game game;
+    engine::Random random;
+    pupils::Session pupil;
+    int compteurTops = 0; // ticks of Timer1 since start-up, never reset
+
+    // The board's shapes, piece n at index n - 1; each shape's tag is its piece's number.
+    const std::vector<toolkit::Shape *> &pieceShapes() const { return shapes_; }
+
+    // Levels and the start of a game (shell/gamehandlers.cpp).
     void reinitialiser();
     void leniveau();
     void jouer();
@@ -94,72 +106,46 @@ public:
     void MenuItem5Click(Component *Sender);
     void MenuItem7Click(Component *Sender);
 
-    // Exercise drawing (engine/exercises.cpp).
+    // Exercises, judging, the clock and the gauge (shell/gamehandlers.cpp).
     void proposer();
-    void proposerAc1();
-    void proposerAc2();
-    bool dejaFait(int numero, int dernierRang);
     void Timer1Timer(Component *Sender);
-
-    // Answer judging (engine/judging.cpp).
     void BitBtn5Click(Component *Sender);
     void verifier();
-    bool BilanAc1();
-    bool BilanAc2();
     void Timer3Timer(Component *Sender);
-
-    // Game clock, gauge and score (engine/clock.cpp).
     void Timer2Timer(Component *Sender);
     void gaugeProgress(int p);
     void lescore(int v);
 
-    // Board and strips (board/strips.cpp).
+    // The strip board (shell/boardhandlers.cpp).
     void LeNouveau(int n);
     void detruireTout();
-    void creerPanel();
-    void creerShapes(int n);
     void BitBtn6Click(Component *Sender);
     void EuniteExit(Component *Sender);
     void EuniteKeyPress(Component *Sender, char32_t &Key);
-
-    // Cutting (board/cutting.cpp).
     void decouperShapes(int k);
-    void fractionnerShape(toolkit::Shape *piece, int k);
     void BitBtn7Click(Component *Sender);
     void BitBtn8Click(Component *Sender);
     void BitBtn9Click(Component *Sender);
     void BitBtn10Click(Component *Sender);
     void BitBtn11Click(Component *Sender);
-
-    // Selection (board/selection.cpp).
     void FShapeMouseDown(toolkit::Shape *Sender, toolkit::MouseButton Button, int X, int Y);
     void BitToutClick(Component *Sender);
     void BitAucunClick(Component *Sender);
     void BitEffacerClick(Component *Sender);
     void effacerSelec();
     void afficherSelec();
-
-    // Board report and fraction arithmetic (board/report.cpp).
     void Bilan();
-    int ppcm(int a, int b);
-    int pgcd(int a, int b);
     void affichageFractionnaire(const std::string &numerateur, const std::string &denominateur);
 
-    // Pupils' directory and registration (pupils/directory.cpp).
+    // Pupils, their files and results (shell/pupilhandlers.cpp).
     void Toutdebut();
     void Button5Click(Component *Sender);
-    void inscrit(const std::string &nom, const std::string &niveauDepart, const std::string &dossier);
     void Edit2DblClick(Component *Sender);
-
-    // Pupil file (pupils/pupilfile.cpp).
     void chargeinfos();
-    void enregistrer(const std::string &nom, const std::string &ligne);
     void ComboBox1Change(Component *Sender);
     void BitBtn1Click(Component *Sender);
     void FormCreate(Component *Sender);
     void FormClose(Component *Sender);
-
-    // Game results and level progression (pupils/results.cpp).
     void sauveResultat();
 
     // Screens and menus (shell/screens.cpp).
@@ -178,7 +164,15 @@ public:
     std::string nomAccessible(const toolkit::Shape &piece) const;
 
 private:
+    void changerDeNiveau(int ecart);
+    // Brings the board's shapes in line with the board: the panel, a shape per piece, and each
+    // shape's place, colours and visibility.
+    void showBoard();
+    void showPiece(std::size_t index);
     void bindControls();
+
+    std::vector<toolkit::Shape *> shapes_;
+    std::vector<board::Piece> shown_; // the pieces as their shapes show them
 };
 
 // The main window, set before its creation handler runs.

@@ -1,11 +1,27 @@
 #include "layout.h"
 
+#include "cutbuttons.h"
+#include "handlers.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 using namespace toolkit;
 
 namespace {
 
 const Font ubuntu16Bold{"Ubuntu", 16, true, 0};
-const Font cutButtons{"Ubuntu", 16, true, 0x000080};
+const Font cutButtonsFont{"Ubuntu", 16, true, 0x000080};
+
+// "Coupe en 2" ... "Coupe en 11", kept for the life of the program: the layout holds their text.
+const std::vector<std::string> cutCaptions = [] {
+    std::vector<std::string> captions;
+    for (const CutButton &button : cutButtons)
+        captions.push_back("Coupe en " + std::to_string(button.parts));
+    return captions;
+}();
 constexpr Colour paleBlue = 0xFFDDDD;
 
 FormSpec buildForm1()
@@ -54,16 +70,7 @@ FormSpec buildForm1()
          .colour = 0x00FFFF, .tabOrder = 4},
         {.kind = Kind::Panel, .name = "Panel1", .left = 918, .top = 128, .width = 137, .height = 356,
          .caption = "Panel1", .tabOrder = 3},
-        {.kind = Kind::Button, .name = "BitBtn7", .left = 103, .top = 521, .width = 125, .height = 30,
-         .caption = "Coupe en 2", .colour = 0x00FF00, .font = cutButtons, .tabOrder = 6},
-        {.kind = Kind::Button, .name = "BitBtn8", .left = 242, .top = 521, .width = 125, .height = 30,
-         .caption = "Coupe en 3", .colour = 0x00FF00, .font = cutButtons, .tabOrder = 7},
-        {.kind = Kind::Button, .name = "BitBtn9", .left = 382, .top = 521, .width = 125, .height = 30,
-         .caption = "Coupe en 5", .colour = 0x00FF00, .font = cutButtons, .tabOrder = 8},
-        {.kind = Kind::Button, .name = "BitBtn10", .left = 521, .top = 521, .width = 125, .height = 30,
-         .caption = "Coupe en 7", .colour = 0x00FF00, .font = cutButtons, .tabOrder = 9},
-        {.kind = Kind::Button, .name = "BitBtn11", .left = 660, .top = 521, .width = 125, .height = 30,
-         .caption = "Coupe en 11", .colour = 0x00FF00, .font = cutButtons, .tabOrder = 10},
+        // BitBtn7 to BitBtn11, the cut buttons, are inserted here.
         {.kind = Kind::Panel, .name = "Fini", .left = 253, .top = 46, .width = 448, .height = 532,
          .colour = 0x00AA30, .visible = false, .tabOrder = 2, .bevel = Bevel::Raised},
         {.kind = Kind::Panel, .name = "Entree", .left = 10, .top = 11, .width = 1041, .height = 646,
@@ -109,6 +116,15 @@ FormSpec buildForm1()
         {.kind = Kind::Label, .name = "Label2", .parent = "Entree", .left = 138, .top = 159, .width = 184,
          .height = 23, .caption = "Mode jeu autonome", .font = {"Arial", 19, true, 0}},
     };
+    const auto beforeFini = std::find_if(form.controls.begin(), form.controls.end(),
+                                         [](const ControlSpec &row) { return std::string_view(row.name) == "Fini"; });
+    std::vector<ControlSpec> cuts;
+    int tabOrder = 6;
+    for (const CutButton &button : cutButtons)
+        cuts.push_back({.kind = Kind::Button, .name = button.name, .left = button.left, .top = 521, .width = 125,
+                        .height = 30, .caption = cutCaptions[std::size_t(&button - cutButtons.data())].c_str(),
+                        .colour = 0x00FF00, .font = cutButtonsFont, .tabOrder = tabOrder++});
+    form.controls.insert(beforeFini, cuts.begin(), cuts.end());
     form.menus = {
         {"MenuItem3", "", "Fichier"},
         {"MenuItem5", "MenuItem3", "Niveau précédent"},
@@ -126,42 +142,8 @@ FormSpec buildForm1()
         {"Timer2", 1000, false},
         {"Timer3", 250, false},
     };
-    form.events = {
-        {"", Event::Create, "FormCreate"},
-        {"", Event::Close, "FormClose"},
-        {"BitBtn6", Event::Click, "BitBtn6Click"},
-        {"Eunite", Event::Exit, "EuniteExit"},
-        {"Eunite", Event::KeyPress, "EuniteKeyPress"},
-        {"BitBtn7", Event::Click, "BitBtn7Click"},
-        {"BitBtn8", Event::Click, "BitBtn8Click"},
-        {"BitBtn9", Event::Click, "BitBtn9Click"},
-        {"BitBtn10", Event::Click, "BitBtn10Click"},
-        {"BitBtn11", Event::Click, "BitBtn11Click"},
-        {"BitTout", Event::Click, "BitToutClick"},
-        {"BitAucun", Event::Click, "BitAucunClick"},
-        {"BitEffacer", Event::Click, "BitEffacerClick"},
-        {"commence", Event::Click, "commenceClick"},
-        {"BitBtn5", Event::Click, "BitBtn5Click"},
-        {"BitBtn2", Event::Click, "BitBtn2Click"},
-        {"BitBtn3", Event::Click, "BitBtn3Click"},
-        {"BitBtn4", Event::Click, "BitBtn4Click"},
-        {"BitBtn12", Event::Click, "BitBtn12Click"},
-        {"Edit2", Event::DoubleClick, "Edit2DblClick"},
-        {"Button5", Event::Click, "Button5Click"},
-        {"ComboBox1", Event::Change, "ComboBox1Change"},
-        {"BitBtn1", Event::Click, "BitBtn1Click"},
-        {"MenuItem5", Event::Click, "MenuItem5Click"},
-        {"MenuItem7", Event::Click, "MenuItem7Click"},
-        {"MenuItem6", Event::Click, "MenuItem6Click"},
-        {"MenuItem9", Event::Click, "MenuItem9Click"},
-        {"MenuItem10", Event::Click, "MenuItem10Click"},
-        {"MenuItem4", Event::Click, "MenuItem4Click"},
-        {"MenuItem1", Event::Click, "MenuItem1Click"},
-        {"MenuItem2", Event::Click, "MenuItem2Click"},
-        {"Timer1", Event::Timer, "Timer1Timer"},
-        {"Timer2", Event::Timer, "Timer2Timer"},
-        {"Timer3", Event::Timer, "Timer3Timer"},
-    };
+    for (const HandlerRow &row : form1Handlers())
+        form.events.push_back({row.control, row.event, row.name});
     return form;
 }
 

@@ -1,7 +1,6 @@
 // Screens and menus: the end-of-game buttons, learning mode and the menu entries of the
 // window. There is no screen variable: the visibility of Entree, Fini and commence is the screen.
 
-#include "board/piece.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "toolkit/dialogs.h"
@@ -83,11 +82,12 @@ void TForm1::MenuItem10Click(Component *)
     setStayOnTop(false);
 }
 
-// A piece is the fraction Tag / Hint of a unit strip (Tag is always 1).
+// A piece is the fraction numerator / denominator of a unit strip; its shape's tag is its number.
 std::string TForm1::nomAccessible(const toolkit::Shape &piece) const
 {
-    if (!piece.name().starts_with("FShape"))
+    if (!Dpanel || piece.parent() != Dpanel)
         return {};
-    const std::string marque = estSelectionnee(piece) ? ", sélectionné" : ", non sélectionné";
-    return std::to_string(piece.tag()) + "/" + piece.hint() + marque;
+    const board::Piece &morceau = board.piece(piece.tag());
+    const std::string marque = morceau.selected ? ", sélectionné" : ", non sélectionné";
+    return std::to_string(morceau.numerator) + "/" + std::to_string(morceau.denominator) + marque;
 }

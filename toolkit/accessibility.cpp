@@ -18,12 +18,6 @@
 namespace toolkit {
 namespace {
 
-std::unordered_map<const Form *, ShapeNamer> &namers()
-{
-    static std::unordered_map<const Form *, ShapeNamer> byForm;
-    return byForm;
-}
-
 // The interface of each shape that assistive technology has asked for, by shape. Qt's cache
 // owns the interfaces; a shape that leaves its surface takes its interface with it.
 std::unordered_map<const Shape *, QAccessible::Id> &shapeIds()
@@ -35,8 +29,8 @@ std::unordered_map<const Shape *, QAccessible::Id> &shapeIds()
 QString nameOf(const Shape &shape)
 {
     std::string name;
-    if (auto namer = namers().find(&shape.owner()); namer != namers().end() && namer->second)
-        name = namer->second(shape);
+    if (const ShapeNamer &namer = shape.owner().shapeNamer())
+        name = namer(shape);
     return toDisplay(name.empty() ? shape.hint() : name);
 }
 
@@ -236,13 +230,6 @@ QAccessibleInterface *surfaceFactory(const QString &, QObject *object)
 }
 
 } // namespace
-
-void setShapeNamer(Form &form, ShapeNamer namer)
-{
-    const bool first = namers().insert_or_assign(&form, std::move(namer)).second;
-    if (first)
-        QObject::connect(form.widget(), &QObject::destroyed, [key = &form] { namers().erase(key); });
-}
 
 void installShapeAccessibility()
 {

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "boundary.h"
+
 #include <functional>
 #include <string>
 
 namespace toolkit {
 
-class Form;
 class Shape;
 
 // Shapes are records, not widgets, so assistive technology (screen readers) learns of them
 // through the surface that hosts them: each shape shown there is a child of the surface, named
-// by its window's namer, or by its hint when the namer gives nothing, and pressed like a mouse
-// down on it. A shape with neither a name nor a mouse-down handler is decoration and is left out.
+// by its window's shape namer (Form::setShapeNamer), or by its hint when the namer gives
+// nothing, and pressed like a mouse down on it. A shape with neither a name nor a mouse-down
+// handler is decoration and is left out.
 using ShapeNamer = std::function<std::string(const Shape &shape)>;
-
-// Names the shapes of one window for assistive technology, for as long as the window lives.
-void setShapeNamer(Form &form, ShapeNamer namer);
 
 } // namespace toolkit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundary.h"
+
 #include <string>
 
 namespace toolkit {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "boundary.h"
+
+#include "accessibility.h"
 #include "colour.h"
 #include "component.h"
 #include "layout.h"
@@ -65,6 +68,10 @@ public:
     void setStayOnTop(bool onTop);
     void close();
 
+    // How assistive technology names the shapes of this window.
+    const ShapeNamer &shapeNamer() const { return shapeNamer_; }
+    void setShapeNamer(ShapeNamer namer) { shapeNamer_ = std::move(namer); }
+
     static int screenWidth();
     static int screenHeight();
 
@@ -95,6 +102,7 @@ private:
     Button *defaultButton_ = nullptr;
     std::function<void()> onCreate_;
     std::function<void()> onClose_;
+    ShapeNamer shapeNamer_;
     std::unordered_set<Component *> owned_;
     std::unordered_map<std::string, Component *> index_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boundary.h"
+
 // Conversions at the Qt boundary; included by the toolkit's sources only.
 
 #include "colour.h"

@@ -1,40 +1,27 @@
-// Cutting selected pieces into parts, and the refusal of cuts the report could not count.
+// Cutting the selected pieces into parts, and the guard that keeps the board countable exactly.
 
-#include "boardtest.h"
-#include "support/gamefixture.h"
+#include "coreboard.h"
+#include "board/report.h"
+#include "support/sketch.h"
 
 #include <QTest>
 
-#include <memory>
+using board::Board;
+namespace colours = board::colours;
 
 class CuttingTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture_ = std::make_unique<GameFixture>(); }
-    void cleanup() { fixture_.reset(); }
-
     void partsTileTheStrip_data();
     void partsTileTheStrip();
-    void cuttingAPartAgain();
-    void twoStripsAreCutInNumberOrder();
-    void twoHalvesAreCutInNumberOrder();
-    void nothingSelectedStillReports();
+    void partsInNumberOrder_data();
+    void partsInNumberOrder();
+    void nothingSelectedChangesNothing();
     void partsWithoutWidthStillCount();
-    void cutRefusedWhenTheReportCouldNotBeExact_data();
-    void cutRefusedWhenTheReportCouldNotBeExact();
-    void eightCutsBy11AreStillReported();
-
-private:
-    TForm1 &form() { return fixture_->form(); }
-    // Cuts the last piece made by 11, times times over: 1/11, 1/121, ... of the strip.
-    void couperEnChaine(int fois)
-    {
-        for (int i = 0; i < fois; ++i)
-            couper(form(), {form().nbShapes}, 11);
-    }
-    std::unique_ptr<GameFixture> fixture_;
+    void canCut_data();
+    void canCut();
 };
 
 void CuttingTest::partsTileTheStrip_data()
@@ -56,190 +43,188 @@ void CuttingTest::partsTileTheStrip()
     QFETCH(int, k);
     QFETCH(QList<int>, widths);
     QFETCH(QList<int>, lefts);
-    nouveauPlateau(form(), "1");
+    Board made = support::stripBoard(1, {1});
+    QVERIFY(made.canCut(k));
 
-    couper(form(), {1}, k);
+    made.cut(k);
 
-    QCOMPARE(form().nbShapes, 1 + k);
-    QCOMPARE(form().nbParts, 1);
-    QCOMPARE(form().couleurPiece, toolkit::Colour(0x00FF00));
-    QVERIFY(!piece(form(), 1)->visible());
-    QCOMPARE(piece(form(), 1)->penColour(), toolkit::Colour(0));
+    QCOMPARE(made.size(), 1 + k);
+    QCOMPARE(made.deselectedBrush(), colours::cut);
+    QVERIFY(!made.piece(1).shown);
+    QVERIFY(!made.piece(1).selected);
+    QCOMPARE(made.piece(1).pen(), colours::pen);
     for (int j = 0; j < k; ++j) {
-        const toolkit::Shape *part = piece(form(), 2 + j);
-        QVERIFY(part);
-        QCOMPARE(part->width(), widths[j]);
-        QCOMPARE(part->left(), lefts[j]);
-        QCOMPARE(part->top(), 35);
-        QCOMPARE(part->height(), 350);
-        QCOMPARE(part->hint(), std::to_string(k));
-        QVERIFY(part->showHint());
-        QCOMPARE(part->tag(), 1);
-        QCOMPARE(part->brushColour(), toolkit::Colour(0x00FF00));
-        QCOMPARE(part->penColour(), toolkit::Colour(0));
-        QVERIFY(part->visible());
-        QVERIFY(part->onMouseDown());
-        QCOMPARE(part->parent(), static_cast<toolkit::ShapeHost *>(form().Dpanel));
+        const board::Piece &part = made.piece(2 + j);
+        QCOMPARE(part.width, widths[j]);
+        QCOMPARE(part.left, lefts[j]);
+        QCOMPARE(part.top, 35);
+        QCOMPARE(part.height, 350);
+        QCOMPARE(part.denominator, k);
+        QCOMPARE(part.numerator, 1);
+        QCOMPARE(part.brush, colours::cut);
+        QCOMPARE(part.pen(), colours::pen);
+        QVERIFY(part.shown);
+        QVERIFY(!part.selected);
     }
-    QCOMPARE(form().Dshape, piece(form(), 1 + k));
-    QCOMPARE(form().LiBilan->get(1), "Nombre de morceaux :" + std::to_string(k));
-    QCOMPARE(form().LiBilan->get(2), std::string("Tous identiques !"));
-    QCOMPARE(form().LiBilan->get(8), std::string("Fraction réduite : 1 sur 1"));
+    const board::Report measured = board::report(made);
+    QCOMPARE(measured.tally.shown, k);
+    QCOMPARE(measured.tally.sizeRuns, 1);
+    QCOMPARE(measured.reducedNumerator(), 1);
+    QCOMPARE(measured.reducedDenominator(), 1);
 }
 
-void CuttingTest::cuttingAPartAgain()
+void CuttingTest::partsInNumberOrder_data()
 {
-    nouveauPlateau(form(), "1");
-    couper(form(), {1}, 5);
-
-    couper(form(), {3}, 3);
-
-    QCOMPARE(form().nbShapes, 9);
-    QCOMPARE(form().nbParts, 5);
-    QVERIFY(!piece(form(), 1)->visible());
-    QVERIFY(!piece(form(), 3)->visible());
-    const QList<int> widths{54, 54, 53}, lefts{191, 245, 299};
-    for (int j = 0; j < 3; ++j) {
-        QCOMPARE(piece(form(), 7 + j)->hint(), std::string("15"));
-        QCOMPARE(piece(form(), 7 + j)->width(), widths[j]);
-        QCOMPARE(piece(form(), 7 + j)->left(), lefts[j]);
-    }
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :7"));
+    QTest::addColumn<QString>("recipe"); // the last step makes the parts looked at
+    QTest::addColumn<int>("firstPart");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<QList<int>>("lefts");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QList<int>>("tops");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("two strips in 2: the first strip's parts first")
+        << "2 1,2/2" << 3 << 2 << QList<int>{30, 432, 30, 432} << QList<int>{402, 402, 402, 402}
+        << QList<int>{26, 26, 217, 217} << 175 << 4;
+    QTest::newRow("two halves in 3, clicked in reverse order")
+        << "1 1/2 3,2/3" << 4 << 6 << QList<int>{30, 164, 298, 432, 566, 700}
+        << QList<int>{134, 134, 134, 134, 134, 134} << QList<int>(6, 35) << 350 << 6;
+    QTest::newRow("a fifth cut again in 3")
+        << "1 1/5 3/3" << 7 << 15 << QList<int>{191, 245, 299} << QList<int>{54, 54, 53} << QList<int>(3, 35) << 350
+        << 7;
 }
 
-void CuttingTest::twoStripsAreCutInNumberOrder()
+void CuttingTest::partsInNumberOrder()
 {
-    nouveauPlateau(form(), "2");
+    QFETCH(QString, recipe);
+    QFETCH(int, firstPart);
+    QFETCH(int, denominator);
+    QFETCH(QList<int>, lefts);
+    QFETCH(QList<int>, widths);
+    QFETCH(QList<int>, tops);
+    QFETCH(int, height);
+    QFETCH(int, shown);
 
-    couper(form(), {1, 2}, 2);
+    const Board made = boardtest::played(recipe.toStdString());
 
-    QCOMPARE(form().nbShapes, 6);
-    const QList<int> tops{26, 26, 217, 217}, lefts{30, 432, 30, 432};
-    for (int j = 0; j < 4; ++j) {
-        QCOMPARE(piece(form(), 3 + j)->top(), tops[j]);
-        QCOMPARE(piece(form(), 3 + j)->left(), lefts[j]);
-        QCOMPARE(piece(form(), 3 + j)->height(), 175);
+    QCOMPARE(made.size(), firstPart + int(lefts.size()) - 1);
+    for (int j = 0; j < lefts.size(); ++j) {
+        const board::Piece &part = made.piece(firstPart + j);
+        QCOMPARE(part.denominator, denominator);
+        QCOMPARE(part.left, lefts[j]);
+        QCOMPARE(part.width, widths[j]);
+        QCOMPARE(part.top, tops[j]);
+        QCOMPARE(part.height, height);
     }
-    for (int i = 1; i <= 6; ++i)
-        QCOMPARE(piece(form(), i)->penColour(), toolkit::Colour(0)); // nothing is left selected
+    for (const board::Piece &piece : made.pieces())
+        QVERIFY(!piece.selected); // nothing is left selected
+    QCOMPARE(board::tally(made).shown, shown);
 }
 
-void CuttingTest::twoHalvesAreCutInNumberOrder()
+void CuttingTest::nothingSelectedChangesNothing()
 {
-    nouveauPlateau(form(), "1");
-    couper(form(), {1}, 2);
+    Board made = support::stripBoard(2);
+    const auto before = support::describe(made);
+    QVERIFY(made.canCut(3));
 
-    couper(form(), {3, 2}, 3); // the order of the clicks does not matter
+    made.cut(3);
 
-    QCOMPARE(form().nbShapes, 9);
-    const QList<int> lefts{30, 164, 298, 432, 566, 700};
-    for (int j = 0; j < 6; ++j) {
-        QCOMPARE(piece(form(), 4 + j)->left(), lefts[j]);
-        QCOMPARE(piece(form(), 4 + j)->hint(), std::string("6"));
-    }
-}
+    QCOMPARE(support::describe(made), before);
+    QCOMPARE(made.deselectedBrush(), colours::strip);
+    const board::Report measured = board::report(made);
+    QCOMPARE(measured.tally.shown, 2);
+    QCOMPARE(measured.reducedNumerator(), 2);
+    QCOMPARE(measured.reducedDenominator(), 1);
 
-void CuttingTest::nothingSelectedStillReports()
-{
-    nouveauPlateau(form(), "2");
-    const std::vector<std::string> avant = decrire(form());
-
-    couper(form(), 3);
-
-    QCOMPARE(decrire(form()), avant);
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :2"));
-    QCOMPARE(form().LiBilan->get(8), std::string("Fraction réduite : 2 sur 1"));
-    QCOMPARE(form().Ldivid->caption(), std::string("2"));
-
-    nouveauPlateau(form(), "0");
-    couper(form(), 5);
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :0"));
-    QCOMPARE(form().Ldivid->caption(), std::string("0"));
+    Board empty = support::stripBoard(0);
+    QVERIFY(empty.canCut(5));
+    empty.cut(5);
+    QCOMPARE(empty.size(), 0);
+    QCOMPARE(board::report(empty).tally.shown, 0);
 }
 
 void CuttingTest::partsWithoutWidthStillCount()
 {
-    nouveauPlateau(form(), "1");
-    piece(form(), 1)->setWidth(3);
+    Board narrow;
+    narrow.reset(1, 63); // a strip 3 pixels wide
+    QCOMPARE(narrow.piece(1).width, 3);
 
-    couper(form(), {1}, 5);
+    support::cut(narrow, {1}, 5);
 
     const QList<int> widths{1, 1, 1, 0, 0}, lefts{30, 31, 32, 33, 33};
     for (int j = 0; j < 5; ++j) {
-        QCOMPARE(piece(form(), 2 + j)->width(), widths[j]);
-        QCOMPARE(piece(form(), 2 + j)->left(), lefts[j]);
+        QCOMPARE(narrow.piece(2 + j).width, widths[j]);
+        QCOMPARE(narrow.piece(2 + j).left, lefts[j]);
     }
-    form().BitTout->click();
+    narrow.selectAll();
     for (int j = 0; j < 5; ++j)
-        QCOMPARE(piece(form(), 2 + j)->penColour(), toolkit::Colour(0xFFFFFF));
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :5"));
+        QCOMPARE(narrow.piece(2 + j).pen(), colours::selectedPen);
+    QCOMPARE(board::tally(narrow).shown, 5);
 }
 
-void CuttingTest::cutRefusedWhenTheReportCouldNotBeExact_data()
+void CuttingTest::canCut_data()
 {
-    QTest::addColumn<int>("cas");
-    QTest::newRow("ninth cut by 11: a denominator past 32 bits") << 0;
-    QTest::newRow("eleven strips: the summed numerator past 32 bits") << 1;
-    QTest::newRow("two small pieces: their common multiple past 32 bits") << 2;
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<int>("commonDenominator"); // after the cut, when allowed
+    QTest::addColumn<int>("numerator");
+    // 11^8 = 214358881, 11^9 = 2357947691 (past 32 bits)
+    QTest::newRow("eighth cut by 11") << 0 << 11 << true << 214358881 << 214358881;
+    QTest::newRow("ninth cut by 11: a denominator past 32 bits") << 1 << 11 << false << 0 << 0;
+    QTest::newRow("ten strips: the summed numerator just within 32 bits")
+        << 2 << 11 << true << 214358881 << 2143588810;
+    QTest::newRow("eleven strips: the numerator past 32 bits while the common multiple fits")
+        << 3 << 11 << false << 0 << 0;
+    QTest::newRow("1/11^8 and 1/66: their common multiple past 32 bits") << 4 << 5 << false << 0 << 0;
 }
 
-void CuttingTest::cutRefusedWhenTheReportCouldNotBeExact()
+void CuttingTest::canCut()
 {
-    QFETCH(int, cas);
-    int k = 11;
-    switch (cas) {
-    case 0: // 11^9 = 2357947691
-        nouveauPlateau(form(), "1");
-        couperEnChaine(8);
-        cliquer(form(), {form().nbShapes});
+    QFETCH(int, setup);
+    QFETCH(int, k);
+    QFETCH(bool, allowed);
+    QFETCH(int, commonDenominator);
+    QFETCH(int, numerator);
+    Board made;
+    switch (setup) {
+    case 0:
+    case 1:
+        made = support::stripBoard(1);
+        boardtest::cutLastBy11(made, setup == 0 ? 7 : 8);
+        made.toggle(made.size());
         break;
-    case 1: // 11 strips and 11^8 as common denominator: N = 11^9
-        nouveauPlateau(form(), "11");
-        couperEnChaine(7);
-        cliquer(form(), {form().nbShapes});
+    case 2:
+    case 3:
+        made = support::stripBoard(setup == 2 ? 10 : 11);
+        boardtest::cutLastBy11(made, 7);
+        made.toggle(made.size());
         break;
-    case 2: { // 1/11^8 and 1/66 on the board: the cut by 5 makes L = 30 × 11^8
-        nouveauPlateau(form(), "1");
-        couperEnChaine(8);
-        const int dernier = form().nbShapes;
-        form().BitTout->click();
-        cliquer(form(), {2, dernier}); // keep a 1/11 and the last 1/11^8
-        form().BitEffacer->click();
-        couper(form(), {2}, 2);
-        couper(form(), {dernier + 1}, 3);
-        QCOMPARE(form().LiBilan->get(5), std::string("ppcm : 1286153286"));
-        cliquer(form(), {dernier + 3});
-        k = 5;
+    case 4: {
+        made = support::stripBoard(1);
+        boardtest::cutLastBy11(made, 8);
+        const int last = made.size();
+        made.selectAll();
+        made.toggle(2); // keep a 1/11 and the last 1/11^8
+        made.toggle(last);
+        made.eraseSelection();
+        support::cut(made, {2}, 2);
+        support::cut(made, {last + 1}, 3);
+        QCOMPARE(board::report(made).commonDenominator, 1286153286); // 6 × 11^8
+        made.toggle(last + 3); // a 1/66
         break;
     }
     }
-    QVERIFY(fixture_->boxes().messages.empty());
-    const std::vector<std::string> plateau = decrire(form());
-    const std::vector<std::string> bilan = form().LiBilan->all();
-    const int nbParts = form().nbParts;
 
-    couper(form(), k);
+    QCOMPARE(made.canCut(k), allowed);
 
-    QCOMPARE(fixture_->boxes().messages.size(), std::size_t(1));
-    QVERIFY(fixture_->boxes().messages[0].find("Impossible de couper") != std::string::npos);
-    QVERIFY(fixture_->boxes().errors.empty());
-    QCOMPARE(decrire(form()), plateau); // the selection mark included
-    QCOMPARE(form().LiBilan->all(), bilan);
-    QCOMPARE(form().nbParts, nbParts);
+    if (!allowed)
+        return;
+    made.cut(k);
+    const board::Report measured = board::report(made);
+    QCOMPARE(measured.commonDenominator, commonDenominator);
+    QCOMPARE(measured.numerator, numerator);
 }
 
-void CuttingTest::eightCutsBy11AreStillReported()
-{
-    nouveauPlateau(form(), "1");
-    couperEnChaine(8);
-
-    QVERIFY(fixture_->boxes().messages.empty());
-    QCOMPARE(form().nbShapes, 1 + 8 * 11);
-    QCOMPARE(piece(form(), form().nbShapes)->hint(), std::string("214358881"));
-    QCOMPARE(form().LiBilan->get(5), std::string("ppcm : 214358881"));
-    QCOMPARE(form().LiBilan->get(4), std::string("sommeDividents : 214358881"));
-    QCOMPARE(form().LiBilan->get(8), std::string("Fraction réduite : 1 sur 1"));
-}
-
-QTEST_MAIN(CuttingTest)
+QTEST_APPLESS_MAIN(CuttingTest)
 #include "cutting_test.moc"

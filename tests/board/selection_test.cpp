@@ -1,195 +1,163 @@
-// Selecting pieces by click, "Tout" and "Aucun", erasing the selection, and the selection tools.
+// Selecting pieces one by one, all or none, and erasing the selection.
 
-#include "boardtest.h"
-#include "support/gamefixture.h"
+#include "coreboard.h"
+#include "board/report.h"
+#include "support/sketch.h"
 
 #include <QTest>
 
-#include <memory>
-
-namespace {
-constexpr toolkit::Colour blanc = 0xFFFFFF, noir = 0, marque = 0x08F7AA, jaune = 0x00FFFF, vert = 0x00FF00;
-}
+using board::Board;
+namespace colours = board::colours;
 
 class SelectionTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { fixture_ = std::make_unique<GameFixture>(); }
-    void cleanup() { fixture_.reset(); }
-
-    void mouseClickTogglesTheMark_data();
-    void mouseClickTogglesTheMark();
-    void toutSkipsHiddenPieces();
-    void aucunDeselectsHiddenPiecesToo();
+    void toggleMarksAndUnmarks_data();
+    void toggleMarksAndUnmarks();
+    void selectAllSkipsHiddenPieces();
+    void selectNoneUnmarksHiddenPiecesToo();
     void erasingHidesTheSelectedPieces();
     void erasingEverythingLeavesNoPiece();
-    void erasingNothingStillReports();
-    void withoutBoardTheButtonsChangeNothing();
-    void selectionToolsShowAndHide();
-
-private:
-    TForm1 &form() { return fixture_->form(); }
-    // A real press and release of the mouse over the middle of the piece.
-    void cliquerSouris(int numero, Qt::MouseButton bouton)
-    {
-        const toolkit::Shape *p = piece(form(), numero);
-        const QPoint milieu(p->left() + p->width() / 2, p->top() + p->height() / 2);
-        QTest::mouseClick(form().Dpanel->widget(), bouton, {}, milieu);
-    }
-    std::unique_ptr<GameFixture> fixture_;
+    void erasingNothingChangesNothing();
+    void withoutPiecesNothingHappens();
 };
 
-void SelectionTest::mouseClickTogglesTheMark_data()
+void SelectionTest::toggleMarksAndUnmarks_data()
 {
-    QTest::addColumn<Qt::MouseButton>("bouton");
-    QTest::addColumn<bool>("plateauCoupe");
-    QTest::addColumn<toolkit::Colour>("brosseApres");
-    QTest::newRow("left button, board never cut: yellow again") << Qt::LeftButton << false << jaune;
-    QTest::newRow("right button toggles too") << Qt::RightButton << false << jaune;
-    QTest::newRow("middle button toggles too") << Qt::MiddleButton << false << jaune;
-    QTest::newRow("after a cut elsewhere: a strip turns lime") << Qt::LeftButton << true << vert;
+    QTest::addColumn<QString>("recipe");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<board::Colour>("brushAfter");
+    QTest::newRow("board never cut: yellow again") << "2" << 1 << colours::strip;
+    QTest::newRow("after a cut elsewhere: a strip turns lime") << "2 2/2" << 1 << colours::cut;
+    QTest::newRow("a part unmarked: lime") << "1 1/3" << 4 << colours::cut;
 }
 
-void SelectionTest::mouseClickTogglesTheMark()
+void SelectionTest::toggleMarksAndUnmarks()
 {
-    QFETCH(Qt::MouseButton, bouton);
-    QFETCH(bool, plateauCoupe);
-    QFETCH(toolkit::Colour, brosseApres);
-    nouveauPlateau(form(), "2");
-    if (plateauCoupe)
-        couper(form(), {2}, 2);
-    const std::vector<std::string> bilan = form().LiBilan->all();
+    QFETCH(QString, recipe);
+    QFETCH(int, n);
+    QFETCH(board::Colour, brushAfter);
+    Board made = boardtest::played(recipe.toStdString());
+    const auto others = [&] {
+        auto lines = support::describe(made);
+        lines.erase(lines.begin() + (n - 1));
+        return lines;
+    };
+    const auto before = others();
 
-    cliquerSouris(1, bouton);
-    QCOMPARE(piece(form(), 1)->penColour(), blanc);
-    QCOMPARE(piece(form(), 1)->brushColour(), marque);
+    made.toggle(n);
+    QVERIFY(made.piece(n).selected);
+    QCOMPARE(made.piece(n).pen(), colours::selectedPen);
+    QCOMPARE(made.piece(n).brush, colours::selectedBrush);
 
-    cliquerSouris(1, bouton);
-    QCOMPARE(piece(form(), 1)->penColour(), noir);
-    QCOMPARE(piece(form(), 1)->brushColour(), brosseApres);
-
-    QCOMPARE(form().LiBilan->all(), bilan); // selecting never reports
+    made.toggle(n);
+    QVERIFY(!made.piece(n).selected);
+    QCOMPARE(made.piece(n).pen(), colours::pen);
+    QCOMPARE(made.piece(n).brush, brushAfter);
+    QCOMPARE(others(), before);
 }
 
-void SelectionTest::toutSkipsHiddenPieces()
+void SelectionTest::selectAllSkipsHiddenPieces()
 {
-    nouveauPlateau(form(), "1");
-    couper(form(), {1}, 2);
-    const std::vector<std::string> bilan = form().LiBilan->all();
+    Board made = boardtest::played("1 1/2");
 
-    form().BitTout->click();
+    made.selectAll();
 
-    QVERIFY(!piece(form(), 1)->visible());
-    QCOMPARE(piece(form(), 1)->penColour(), noir);
+    QVERIFY(!made.piece(1).shown);
+    QVERIFY(!made.piece(1).selected);
+    QCOMPARE(made.piece(1).pen(), colours::pen);
     for (int i : {2, 3}) {
-        QCOMPARE(piece(form(), i)->penColour(), blanc);
-        QCOMPARE(piece(form(), i)->brushColour(), marque);
+        QVERIFY(made.piece(i).selected);
+        QCOMPARE(made.piece(i).pen(), colours::selectedPen);
+        QCOMPARE(made.piece(i).brush, colours::selectedBrush);
     }
-    QCOMPARE(form().LiBilan->all(), bilan);
 
-    couper(form(), 3); // both halves are cut, the hidden strip is not
-    QCOMPARE(form().nbShapes, 9);
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :6"));
+    made.cut(3); // both halves are cut, the hidden strip is not
+    QCOMPARE(made.size(), 9);
+    QCOMPARE(board::tally(made).shown, 6);
 }
 
-void SelectionTest::aucunDeselectsHiddenPiecesToo()
+void SelectionTest::selectNoneUnmarksHiddenPiecesToo()
 {
-    nouveauPlateau(form(), "1");
-    couper(form(), {1}, 3);
-    cliquer(form(), {2});
-    form().BitEffacer->click(); // piece 2 hidden, with the selected brush
-    QCOMPARE(piece(form(), 2)->brushColour(), marque);
-    form().BitTout->click();
+    Board made = boardtest::played("1 1/3 -2"); // piece 2 hidden, erased with the selected brush
+    QVERIFY(!made.piece(2).shown);
+    QCOMPARE(made.piece(2).brush, colours::selectedBrush);
+    made.selectAll();
 
-    form().BitAucun->click();
+    made.selectNone();
 
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(piece(form(), i)->penColour(), noir);
-        QCOMPARE(piece(form(), i)->brushColour(), vert);
+        QVERIFY(!made.piece(i).selected);
+        QCOMPARE(made.piece(i).pen(), colours::pen);
+        QCOMPARE(made.piece(i).brush, colours::cut);
     }
 }
 
 void SelectionTest::erasingHidesTheSelectedPieces()
 {
-    nouveauPlateau(form(), "1");
-    couper(form(), {1}, 2);
-    couper(form(), {3}, 3); // visible: 2 (a half), 4 to 6 (sixths)
-    QCOMPARE(form().LiBilan->get(8), std::string("Fraction réduite : 1 sur 1"));
+    Board made = boardtest::played("1 1/2 3/3"); // shown: 2 (a half), 4 to 6 (sixths)
+    QCOMPARE(board::report(made).reducedDenominator(), 1);
+    made.toggle(2);
 
-    cliquer(form(), {2});
-    form().BitEffacer->click();
+    made.eraseSelection();
 
-    QVERIFY(!piece(form(), 2)->visible());
-    QCOMPARE(piece(form(), 2)->penColour(), noir);
-    QCOMPARE(piece(form(), 2)->brushColour(), marque);
+    QVERIFY(!made.piece(2).shown);
+    QVERIFY(!made.piece(2).selected);
+    QCOMPARE(made.piece(2).pen(), colours::pen);
+    QCOMPARE(made.piece(2).brush, colours::selectedBrush); // erasing keeps the brush
     for (int i : {4, 5, 6})
-        QVERIFY(piece(form(), i)->visible());
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :3"));
-    QCOMPARE(form().LiBilan->get(8), std::string("Fraction réduite : 1 sur 2"));
+        QVERIFY(made.piece(i).shown);
+    const board::Report measured = board::report(made);
+    QCOMPARE(measured.tally.shown, 3);
+    QCOMPARE(measured.reducedNumerator(), 1);
+    QCOMPARE(measured.reducedDenominator(), 2);
 }
 
 void SelectionTest::erasingEverythingLeavesNoPiece()
 {
-    nouveauPlateau(form(), "2");
-    couper(form(), {1}, 5);
+    Board made = boardtest::played("2 1/5");
+    made.selectAll();
 
-    form().BitTout->click();
-    form().BitEffacer->click();
+    made.eraseSelection();
 
-    for (int i = 1; i <= form().nbShapes; ++i)
-        QVERIFY(!piece(form(), i)->visible());
-    QCOMPARE(form().nbSelection, 0);
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :0"));
-    QCOMPARE(form().LBouts->caption(), std::string("Nombre de morceaux\r0"));
-    QCOMPARE(form().Ldivid->caption(), std::string("0"));
+    for (const board::Piece &piece : made.pieces()) {
+        QVERIFY(!piece.shown);
+        QVERIFY(!piece.selected);
+    }
+    QCOMPARE(board::tally(made).shown, 0);
 }
 
-void SelectionTest::erasingNothingStillReports()
+void SelectionTest::erasingNothingChangesNothing()
 {
-    nouveauPlateau(form(), "3");
-    const std::vector<std::string> avant = decrire(form());
+    Board made = support::stripBoard(3);
+    const auto before = support::describe(made);
 
-    form().BitEffacer->click();
+    made.eraseSelection();
 
-    QCOMPARE(decrire(form()), avant);
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :3"));
-    QCOMPARE(form().LiBilan->get(3), std::string("Total :3"));
-    QCOMPARE(form().LiBilan->get(6), std::string("Fraction : 3 sur 1"));
-    QCOMPARE(form().Ldivid->caption(), std::string("3"));
-    QCOMPARE(form().Ldiviz->caption(), std::string("1"));
+    QCOMPARE(support::describe(made), before);
+    const board::Report measured = board::report(made);
+    QCOMPARE(measured.tally.shown, 3);
+    QCOMPARE(measured.reducedNumerator(), 3);
+    QCOMPARE(measured.reducedDenominator(), 1);
 }
 
-void SelectionTest::withoutBoardTheButtonsChangeNothing()
+void SelectionTest::withoutPiecesNothingHappens()
 {
-    form().BitTout->click();
-    form().BitAucun->click();
-    QCOMPARE(form().LiBilan->count(), 1);
+    Board none;
+    none.selectAll();
+    none.selectNone();
+    none.eraseSelection();
+    QCOMPARE(none.size(), 0);
+    QVERIFY(!none.exists());
 
-    form().BitEffacer->click();
-
-    QCOMPARE(form().nbShapes, 0);
-    QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :0"));
-    QVERIFY(fixture_->boxes().errors.empty());
+    Board empty = support::stripBoard(0);
+    empty.selectAll();
+    empty.eraseSelection();
+    QCOMPARE(empty.size(), 0);
+    QCOMPARE(board::tally(empty).shown, 0);
 }
 
-void SelectionTest::selectionToolsShowAndHide()
-{
-    form().effacerSelec();
-    QVERIFY(!form().BitEffacer->visible());
-    QVERIFY(!form().Ldivid->visible());
-    QVERIFY(!form().Ldiviz->visible());
-    QVERIFY(form().LBouts->visible());
-    QVERIFY(form().Lbarre->visible());
-
-    form().LBouts->setVisible(false);
-    form().afficherSelec();
-    QVERIFY(form().BitEffacer->visible());
-    QVERIFY(form().LBouts->visible());
-    QVERIFY(form().Ldivid->visible());
-    QVERIFY(form().Ldiviz->visible());
-}
-
-QTEST_MAIN(SelectionTest)
+QTEST_APPLESS_MAIN(SelectionTest)
 #include "selection_test.moc"

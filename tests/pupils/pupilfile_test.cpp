@@ -31,7 +31,7 @@ private:
 
 void PupilFileTest::creationListsThePupilsAndChoosesNone()
 {
-    QCOMPARE(bytes(form().joueur), "null");
+    QCOMPARE(bytes(form().pupil.name), "null");
     QVERIFY(QDir(QString::fromStdString(pupils())).exists());
     QCOMPARE(bytes(form().ComboBox1->text()), "Qui joue ?");
     QCOMPARE(form().ComboBox1->count(), 0);
@@ -41,7 +41,8 @@ void PupilFileTest::creationListsThePupilsAndChoosesNone()
     QVERIFY(!form().BitBtn1->enabled());
 }
 
-// Before each load the level is 5, "Jouer" is disabled and the caption is "avant".
+// Before each load the level is 5, "Jouer" is disabled and the caption is "avant". How lines
+// are split and the level read is the pupil file's own test; here the welcome panel shows it.
 void PupilFileTest::loading_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -52,37 +53,17 @@ void PupilFileTest::loading_data()
     const QByteArray results = "Tes résultats :";
     const QByteArray game = "12/03/2024 -> Niveau 1 - Fractionner une unité : 3 point(s).";
     QTest::newRow("new pupil") << newPupilFile << true << QByteArrayList{"Ton niveau :", "1", results} << 1;
-    QTest::newRow("two header lines") << QByteArray("Ton niveau :\r\n4\r\n") << true
-                                      << QByteArrayList{"Ton niveau :", "4"} << 4;
-    QTest::newRow("level 11") << QByteArray("Ton niveau :\r\n11\r\n") << true << QByteArrayList{"Ton niveau :", "11"}
-                              << 11;
-    QTest::newRow("level 0") << QByteArray("Ton niveau :\r\n0\r\n") << true << QByteArrayList{"Ton niveau :", "0"} << 0;
-    QTest::newRow("negative level") << QByteArray("Ton niveau :\r\n-3\r\n") << true
-                                    << QByteArrayList{"Ton niveau :", "-3"} << -3;
     QTest::newRow("spaces around the level") << QByteArray("Ton niveau :\r\n 7\t \r\n") << true
                                              << QByteArrayList{"Ton niveau :", " 7\t "} << 7;
     QTest::newRow("CR only") << "Ton niveau :\r3\r" + results + "\r" + game + "\r" << true
                              << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
-    QTest::newRow("LF only") << "Ton niveau :\n3\n" + results + "\n" + game + "\n" << true
-                             << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
-    QTest::newRow("no final line end") << "Ton niveau :\r\n3\n" + results + "\r" + game << true
-                                       << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
-    QTest::newRow("empty lines stay lines") << "Ton niveau :\r\n2\r\n\r\n\r" + game << true
-                                            << QByteArrayList{"Ton niveau :", "2", "", "", game} << 2;
     const QByteArray windows1252 = "12/03/2024 -> Niveau 2 - Fractionner une unit\xe9 : 4 point(s).";
     QTest::newRow("Windows-1252 line") << "Ton niveau :\r\n2\r\nTes r\xe9sultats :\r\n" + windows1252 + "\r\n"
                                        << true << QByteArrayList{"Ton niveau :", "2", "Tes r\xe9sultats :", windows1252}
                                        << 2;
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFTon niveau :\r\n2\r\n") << true
-                                     << QByteArrayList{"\xEF\xBB\xBFTon niveau :", "2"} << 2;
 
     QTest::newRow("letters on line 2") << "Ton niveau :\r\ndeux\r\n" + results + "\r\n" << false << QByteArrayList{}
                                        << 5;
-    QTest::newRow("number then letters") << QByteArray("Ton niveau :\r\n3a\r\n") << false << QByteArrayList{} << 5;
-    QTest::newRow("plus sign") << QByteArray("Ton niveau :\r\n+3\r\n") << false << QByteArrayList{} << 5;
-    QTest::newRow("beyond 32 bits") << QByteArray("Ton niveau :\r\n2147483648\r\n") << false << QByteArrayList{} << 5;
-    QTest::newRow("empty line 2") << QByteArray("Ton niveau :\r\n\r\n") << false << QByteArrayList{} << 5;
-    QTest::newRow("one line") << QByteArray("Ton niveau :\r\n") << false << QByteArrayList{} << 5;
     QTest::newRow("empty file") << QByteArray() << false << QByteArrayList{} << 5;
 }
 
@@ -94,13 +75,14 @@ void PupilFileTest::loading()
     QFETCH(int, level);
 
     writeBytes(pupils() + "Léa", file);
-    form().niveau = 5;
+    form().game.level = 5;
     form().setCaption("avant");
     choose(form(), "Léa");
 
-    QCOMPARE(bytes(form().joueur), "Léa");
+    QCOMPARE(bytes(form().pupil.name), "Léa");
     QCOMPARE(items(*form().ListBox1), lines);
-    QCOMPARE(form().niveau, level);
+    QCOMPARE(items(form().pupil.lines), lines);
+    QCOMPARE(form().game.level, level);
     QCOMPARE(form().BitBtn1->enabled(), loads);
     if (loads) {
         QVERIFY(fixture->boxes().errors.empty());
@@ -123,10 +105,6 @@ void PupilFileTest::aNameWithoutFileLoadsNothing_data()
 
     QTest::newRow("unknown name") << QString() << QByteArray("Inconnu");
     QTest::newRow("slash out of the directory") << "Eleves/secret" << QByteArray("../secret");
-    QTest::newRow("backslash") << "Eleves/ORVEL/a\\b" << QByteArray("a\\b");
-    QTest::newRow("two dots") << QString() << QByteArray("..");
-    QTest::newRow("one dot") << QString() << QByteArray(".");
-    QTest::newRow("empty name") << QString() << QByteArray();
     QTest::newRow("folder") << "Eleves/ORVEL/Classe/" << QByteArray("Classe");
     QTest::newRow("path of 256 bytes") << "Eleves/ORVEL/" + QString(243, 'x') << QByteArray(243, 'x');
 }
@@ -146,10 +124,11 @@ void PupilFileTest::aNameWithoutFileLoadsNothing()
 
     choose(form(), name.toStdString());
 
-    QCOMPARE(bytes(form().joueur), name);
+    QCOMPARE(bytes(form().pupil.name), name);
     QCOMPARE(form().ListBox1->count(), 0);
+    QVERIFY(form().pupil.lines.empty());
     QCOMPARE(bytes(form().Entree->caption()), "");
-    QCOMPARE(form().niveau, 4);
+    QCOMPARE(form().game.level, 4);
     QVERIFY(form().BitBtn1->enabled()); // left as the last load set it
     QVERIFY(fixture->boxes().errors.empty());
 }
@@ -162,13 +141,13 @@ void PupilFileTest::typingLoadsAtEveryKeystroke()
     edit->clear();
 
     QTest::keyClicks(edit, "Cl");
-    QCOMPARE(bytes(form().joueur), "Cl");
+    QCOMPARE(bytes(form().pupil.name), "Cl");
     QCOMPARE(items(*form().ListBox1), QByteArrayList({"Ton niveau :", "3"}));
 
     QTest::keyClicks(edit, "asse");
-    QCOMPARE(bytes(form().joueur), "Classe");
+    QCOMPARE(bytes(form().pupil.name), "Classe");
     QCOMPARE(form().ListBox1->count(), 0);
-    QCOMPARE(form().niveau, 3);
+    QCOMPARE(form().game.level, 3);
     QVERIFY(fixture->boxes().errors.empty());
 }
 
@@ -186,12 +165,12 @@ void PupilFileTest::playNeedsAPupilWithAFile()
     QVERIFY(form().Entree->visible());
 
     choose(form(), "Léa");
-    form().dejaSauve = 1;
+    form().pupil.recorded = true;
     form().BitBtn1->click();
 
     QVERIFY(!form().Entree->visible());
     QVERIFY(!form().BitBtn1->enabled());
-    QCOMPARE(form().dejaSauve, 0);
+    QVERIFY(!form().pupil.recorded);
 }
 
 QTEST_MAIN(PupilFileTest)

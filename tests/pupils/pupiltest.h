@@ -41,12 +41,17 @@ inline QStringList entries(const std::string &directory)
                                                              | QDir::Hidden, QDir::Name);
 }
 
-inline QByteArrayList items(const toolkit::Strings &list)
+inline QByteArrayList items(const std::vector<std::string> &lines)
 {
     QByteArrayList shown;
-    for (const std::string &item : list.all())
-        shown.append(bytes(item));
+    for (const std::string &line : lines)
+        shown.append(bytes(line));
     return shown;
+}
+
+inline QByteArrayList items(const toolkit::Strings &list)
+{
+    return items(list.all());
 }
 
 // The pupil picks a name from the list of ComboBox1.

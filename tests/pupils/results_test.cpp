@@ -112,6 +112,7 @@ private slots:
     void failedRecording_data();
     void failedRecording();
     void failedReloadStillCountsTheGameOnce();
+    void aDamagedFileIsNeverShortened();
     void pointsOfAFailedRecordingStayWithTheirPupil();
 
 private:
@@ -123,11 +124,13 @@ private:
         choose(form(), name);
         form().BitBtn1->click();
         QVERIFY(!form().Entree->visible());
-        form().score = points;
+        form().game.score = points;
     }
     std::unique_ptr<GameFixture> fixture;
 };
 
+// The result line and the level after a game are the progression's own test; here they reach
+// the file, the welcome panel, the end-of-game panel and the caption.
 void ResultsTest::recording_data()
 {
     QTest::addColumn<int>("level");
@@ -142,12 +145,6 @@ void ResultsTest::recording_data()
     QTest::newRow("9 points at level 1")
         << 1 << 9 << 1 << QByteArray(" -> Niveau 1 - Fractionner une unité : 9 point(s).")
         << QByteArray("Pas assez de points.\rTu restes au niveau 1.");
-    QTest::newRow("1 point at level 5")
-        << 5 << 1 << 5 << QByteArray(" -> Niveau 5 - Fractionner une unité : 1 point(s).")
-        << QByteArray("Pas assez de points.\rTu restes au niveau 5.");
-    QTest::newRow("promoted at level 6")
-        << 6 << 14 << 7 << QByteArray(" -> Niveau 6 - Isoler une fraction inférieure à l'unité : 14 point(s).")
-        << QByteArray("Bravo !\rTu passes au niveau 7.");
     QTest::newRow("10 points at level 10")
         << 10 << 10 << 11 << QByteArray(" -> Niveau 10 - Isoler une fraction inférieure à l'unité : 10 point(s).")
         << QByteArray("Bravo !\rTu passes au niveau 11.");
@@ -173,9 +170,9 @@ void ResultsTest::recording()
     QVERIFY2(file == pupilFile(levelAfter, {dayBefore + result}) || file == pupilFile(levelAfter, {dayAfter + result}),
              file);
     QCOMPARE(items(*form().ListBox1), QByteArray(file).replace("\r\n", "\n").chopped(1).split('\n'));
-    QCOMPARE(form().niveau, levelAfter);
-    QCOMPARE(form().score, 0);
-    QCOMPARE(form().dejaSauve, 1);
+    QCOMPARE(form().game.level, levelAfter);
+    QCOMPARE(form().game.score, 0);
+    QVERIFY(form().pupil.recorded);
     QCOMPARE(bytes(form().Label4->caption()), message);
     QCOMPARE(form().Label4->left(), (form().Fini->width() - form().Label4->width()) / 2);
     const QByteArray caption = "Tu es Léa et tu joues au niveau " + QByteArray::number(levelAfter) + ".";
@@ -191,7 +188,7 @@ void ResultsTest::noPointsRecordNothing()
 
     QCOMPARE(fileBytes(pupils() + "Léa"), newPupilFile);
     QCOMPARE(bytes(form().Label4->caption()), "Tu passes");
-    QCOMPARE(form().dejaSauve, 0);
+    QVERIFY(!form().pupil.recorded);
 }
 
 // A file once saved by another editor: line ends of all kinds, Windows-1252 text, no final end.
@@ -222,10 +219,10 @@ void ResultsTest::pupilNamedNullIsNeverRewritten()
 
     QVERIFY(fixture->boxes().errors.empty());
     QCOMPARE(fileBytes(pupils() + "null"), newPupilFile);
-    QCOMPARE(form().niveau, 2);
+    QCOMPARE(form().game.level, 2);
     QCOMPARE(bytes(form().Label4->caption()), "Bravo !\rTu passes au niveau 2.");
-    QCOMPARE(form().dejaSauve, 1);
-    QCOMPARE(form().score, 0);
+    QVERIFY(form().pupil.recorded);
+    QCOMPARE(form().game.score, 0);
 }
 
 void ResultsTest::secondRecordingOfAGameWritesNothing()
@@ -235,7 +232,7 @@ void ResultsTest::secondRecordingOfAGameWritesNothing()
     record(form());
     const QByteArray once = fileBytes(pupils() + "Léa");
 
-    form().score = 2;
+    form().game.score = 2;
     record(form());
 
     QCOMPARE(fileBytes(pupils() + "Léa"), once);
@@ -251,19 +248,27 @@ void ResultsTest::namesOutOfTheDirectoryAreNeverWritten_data()
     QTest::newRow("path of 256 bytes") << QByteArray(243, 'x');
 }
 
+// A name typed in the list loads nothing, but the level menu still starts a game from learning
+// mode: its points are never written outside the pupils' files.
 void ResultsTest::namesOutOfTheDirectoryAreNeverWritten()
 {
     QFETCH(QByteArray, name);
     writeBytes(pupils() + "Léa", newPupilFile);
-    play("Léa", 5);
+    choose(form(), "Léa");
+    choose(form(), name.toStdString());
+    form().BitBtn12->click(); // "Mode apprentissage"
+    toolkit::runHandler([&] { form().MenuItem7Click(nullptr); }); // "Niveau suivant"
+    form().commence->click();
+    form().game.score = 5;
 
-    toolkit::runHandler([&] { form().enregistrer(name.toStdString(), "ligne"); });
+    record(form());
 
     QVERIFY(fixture->boxes().errors.empty());
     QCOMPARE(entries("Eleves"), QStringList({"ORVEL"}));
     QCOMPARE(entries(pupils()), QStringList({"Léa"}));
     QCOMPARE(fileBytes(pupils() + "Léa"), newPupilFile);
-    QCOMPARE(form().dejaSauve, 1);
+    QVERIFY(form().pupil.recorded);
+    QCOMPARE(form().game.score, 0);
 }
 
 // Registering a pupil lists the directory again, appending its folders to ListBox1 after the
@@ -277,7 +282,7 @@ void ResultsTest::listingAfterRegistrationStaysOutOfTheFile()
     registerPupil(form(), "Tom");
     QVERIFY(items(*form().ListBox1).contains("Classe"));
     form().BitBtn1->click();
-    form().score = 3;
+    form().game.score = 3;
 
     record(form());
 
@@ -337,9 +342,9 @@ void ResultsTest::failedRecording()
     QVERIFY2(error.contains("« Léa »") && error.contains(cause), error);
     QCOMPARE(fileBytes(pupils() + "Léa"), before);
     QCOMPARE(entries(pupils()), QStringList({"Léa"}));
-    QCOMPARE(form().niveau, 3);
-    QCOMPARE(form().score, 12);
-    QCOMPARE(form().dejaSauve, 0);
+    QCOMPARE(form().game.level, 3);
+    QCOMPARE(form().game.score, 12);
+    QVERIFY(!form().pupil.recorded);
     QCOMPARE(bytes(form().Label4->caption()), "Tu passes");
 
     toolkit::runHandler([&] { form().FormClose(nullptr); });
@@ -349,13 +354,13 @@ void ResultsTest::failedRecording()
     QVERIFY2(recorded.startsWith(pupilFile(4, games)), recorded);
     QVERIFY2(recorded.endsWith(" -> Niveau 3 - Fractionner une unité : 12 point(s).\r\n"), recorded);
     QCOMPARE(recorded.count("\r\n"), 34);
-    QCOMPARE(form().niveau, 4);
+    QCOMPARE(form().game.level, 4);
     QCOMPARE(bytes(form().Label4->caption()), "Bravo !\rTu passes au niveau 4.");
 
     toolkit::runHandler([&] { form().FormClose(nullptr); });
 
     QCOMPARE(fileBytes(pupils() + "Léa"), recorded);
-    QCOMPARE(form().niveau, 4);
+    QCOMPARE(form().game.level, 4);
 }
 
 // The file is written but reading it back fails (here the combo box names a damaged file):
@@ -372,14 +377,39 @@ void ResultsTest::failedReloadStillCountsTheGameOnce()
     QCOMPARE(fixture->boxes().errors.size(), std::size_t(1));
     const QByteArray recorded = fileBytes(pupils() + "Léa");
     QVERIFY2(recorded.startsWith(pupilFile(2, {})) && recorded.count("\r\n") == 4, recorded);
-    QCOMPARE(form().niveau, 2);
-    QCOMPARE(form().score, 0);
-    QCOMPARE(form().dejaSauve, 1);
+    QCOMPARE(form().game.level, 2);
+    QCOMPARE(form().game.score, 0);
+    QVERIFY(form().pupil.recorded);
 
     toolkit::runHandler([&] { form().FormClose(nullptr); });
 
     QCOMPARE(fileBytes(pupils() + "Léa"), recorded);
-    QCOMPARE(form().niveau, 2);
+    QCOMPARE(form().game.level, 2);
+}
+
+// A file whose level line was spoilt by hand cannot be loaded; "Jouer", left enabled by the
+// pupil loaded before, still starts a game under its name. Recording it must not replace the
+// results the file holds with the header and one line.
+void ResultsTest::aDamagedFileIsNeverShortened()
+{
+    const QByteArray damaged = "Ton niveau :\r\ndeux\r\nTes résultats :\r\n"
+                               "12/03/2024 -> Niveau 2 - Fractionner une unité : 4 point(s).\r\n";
+    writeBytes(pupils() + "Léa", newPupilFile);
+    writeBytes(pupils() + "Zoé", damaged);
+    choose(form(), "Léa");
+    choose(form(), "Zoé");
+    QCOMPARE(fixture->boxes().errors.size(), std::size_t(1));
+    QVERIFY(form().BitBtn1->enabled());
+    form().BitBtn1->click();
+    QVERIFY(!form().Entree->visible());
+    form().game.score = 6;
+
+    record(form());
+
+    QCOMPARE(fileBytes(pupils() + "Zoé"), damaged);
+    QCOMPARE(fixture->boxes().errors.size(), std::size_t(2));
+    QVERIFY(fixture->boxes().errors.back().find("abîmé") != std::string::npos);
+    QCOMPARE(form().game.score, 6); // the points wait
 }
 
 // After a failed recording the pupil goes back to the welcome screen and another one is
@@ -403,8 +433,8 @@ void ResultsTest::pointsOfAFailedRecordingStayWithTheirPupil()
     const QByteArray recorded = fileBytes(pupils() + "Léa");
     QVERIFY2(recorded.endsWith(" -> Niveau 1 - Fractionner une unité : 7 point(s).\r\n"), recorded);
     QCOMPARE(recorded.count("\r\n"), 4);
-    QCOMPARE(form().joueur, std::string("Zoé"));
-    QCOMPARE(form().score, 0);
+    QCOMPARE(form().pupil.name, std::string("Zoé"));
+    QCOMPARE(form().game.score, 0);
 }
 
 QTEST_MAIN(ResultsTest)

@@ -182,7 +182,7 @@ void AccessibilityTest::piecesAreNamedByFractionAndMark()
     startGameWithBoard();
     QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, non sélectionné")});
 
-    auto *strip = form().find<toolkit::Shape>("FShape1");
+    auto *strip = support::pieceShape(form(), 1);
     clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), QPoint(strip->left() + 5, strip->top() + 5)));
     QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, sélectionné")});
 
@@ -191,7 +191,7 @@ void AccessibilityTest::piecesAreNamedByFractionAndMark()
     QCOMPARE(childNames(panel), QStringList(5, QStringLiteral("1/5, non sélectionné")));
 
     // Each piece is a button placed where it is drawn, found again at its place.
-    auto *third = form().find<toolkit::Shape>("FShape4");
+    auto *third = support::pieceShape(form(), 4);
     QAccessibleInterface *piece = panel->child(2);
     QCOMPARE(piece->role(), QAccessible::Button);
     QCOMPARE(piece->parent(), panel);
@@ -206,7 +206,7 @@ void AccessibilityTest::pressingAPieceTogglesItsMark()
 {
     startGameWithBoard();
     clickOn(form(), form().BitBtn7); // nothing selected: no cut
-    auto *strip = form().find<toolkit::Shape>("FShape1");
+    auto *strip = support::pieceShape(form(), 1);
     QAccessibleInterface *piece = board()->child(0);
 
     press(piece);
@@ -221,7 +221,7 @@ void AccessibilityTest::pressingAPieceTogglesItsMark()
              QStringList({QStringLiteral("1/2, non sélectionné"), QStringLiteral("1/2, sélectionné")}));
     press(board()->child(1));
     QCOMPARE(board()->child(1)->text(QAccessible::Name), QStringLiteral("1/2, non sélectionné"));
-    QCOMPARE(form().find<toolkit::Shape>("FShape3")->brushColour(), form().couleurPiece);
+    QCOMPARE(support::pieceShape(form(), 3)->brushColour(), form().board.deselectedBrush());
 }
 
 void AccessibilityTest::aClearedBoardLeavesNoInterfaceBehind()
@@ -251,7 +251,7 @@ void AccessibilityTest::decorationStaysOutAndHintsNameShapes()
     QCOMPARE(panel->child(0)->role(), QAccessible::Graphic);
     QVERIFY(panel->child(0)->actionInterface()->actionNames().isEmpty());
 
-    toolkit::setShapeNamer(bare, [](const toolkit::Shape &shape) {
+    bare.setShapeNamer([](const toolkit::Shape &shape) {
         return shape.hint().empty() ? std::string() : "« " + shape.hint() + " »";
     });
     QCOMPARE(childNames(panel), QStringList{QStringLiteral("« trois quarts »")});

@@ -63,7 +63,7 @@ void ScreensTest::choosePupil(int level)
     writePupil(*fixture_, pupil, level);
     form().ComboBox1->setText(pupil.toStdString());
     form().ComboBox1Change(form().ComboBox1);
-    QCOMPARE(form().joueur, pupil.toStdString());
+    QCOMPARE(form().pupil.name, pupil.toStdString());
 }
 
 // Leads the window to a screen the way a pupil does. A game under way has won 3 points; the
@@ -83,7 +83,7 @@ void ScreensTest::reach(const QString &screen)
     clickOn(form(), form().commence);
     clickOn(form(), form().BitBtn6); // "Bande unité": a board to clear
     QVERIFY(form().find("FPanel1"));
-    form().score = 3;
+    form().game.score = 3;
     if (screen == QLatin1String("playing"))
         return;
     tickWhileRunning(form().Timer2, 100);
@@ -158,7 +158,7 @@ void ScreensTest::menuMoves()
     reach(from);
     QCOMPARE(screenOf(form()), from);
     if (pending)
-        form().score = pending;
+        form().game.score = pending;
     const qsizetype linesBefore = resultLines(*fixture_, pupil).size();
 
     perform(event);
@@ -167,7 +167,7 @@ void ScreensTest::menuMoves()
     if (!to.isEmpty())
         QCOMPARE(screenOf(form()), to);
     QCOMPARE(resultLines(*fixture_, pupil).size(), linesBefore + recorded);
-    QCOMPARE(form().niveau, level);
+    QCOMPARE(form().game.level, level);
     QVERIFY(fixture_->boxes().errors.empty());
 }
 
@@ -193,7 +193,7 @@ void ScreensTest::leavingEarlyRecordsOnce()
     choosePupil(level);
     clickOn(form(), form().BitBtn1);
     clickOn(form(), form().commence);
-    form().score = 3;
+    form().game.score = 3;
 
     perform(event);
     perform(QStringLiteral("MenuItem6"));
@@ -219,10 +219,11 @@ void ScreensTest::changingPlayerDuringAGameStopsItAndClearsTheBoard()
     QVERIFY(!form().Timer3->enabled());
     QVERIFY(!form().BitBtn5->enabled());
     QVERIFY(!form().find("FPanel1"));
-    QCOMPARE(form().nbShapes, 0);
+    QCOMPARE(form().board.size(), 0);
+    QVERIFY(form().pieceShapes().empty());
     QVERIFY(!form().commence->visible());
     QVERIFY(!form().Fini->visible());
-    QCOMPARE(form().score, 0);
+    QCOMPARE(form().game.score, 0);
 }
 
 void ScreensTest::learningModeHasNoClockNoJudgingUntilJouer()
@@ -235,15 +236,15 @@ void ScreensTest::learningModeHasNoClockNoJudgingUntilJouer()
 
     // The board, the cutting and the report work; nothing runs the clock or judges.
     clickOn(form(), form().BitBtn6);
-    QCOMPARE(form().nbShapes, 1);
-    auto *strip = form().find<toolkit::Shape>("FShape1");
+    QCOMPARE(form().board.size(), 1);
+    auto *strip = support::pieceShape(form(), 1);
     QVERIFY(strip);
     clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(),
                                                           QPoint(strip->left() + 10, strip->top() + 10)));
     clickOn(form(), form().BitBtn8); // "Coupe en 3"
-    QCOMPARE(form().nbShapes, 4);
+    QCOMPARE(form().board.size(), 4);
     QVERIFY(!form().Timer2->enabled());
-    QCOMPARE(form().score, 0);
+    QCOMPARE(form().game.score, 0);
     QVERIFY(fixture_->boxes().messages.empty());
 
     // "Vérifier" comes back with "Jouer" only: a level menu leads to a game without it.

@@ -4,6 +4,7 @@
 // delivered to the window as a user would give it.
 
 #include "support/gamefixture.h"
+#include "support/window.h"
 
 #include "toolkit/button.h"
 #include "toolkit/menu.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+// The cut buttons: which button cuts in how many parts, and where it stands.
+
+#include "form1.h"
+
+#include <array>
+
+struct CutButton
+{
+    const char *name;
+    toolkit::Button *TForm1::*member;
+    int parts;
+    int left;
+};
+
+inline constexpr std::array<CutButton, 5> cutButtons{{
+    {"BitBtn7", &TForm1::BitBtn7, 2, 103},
+    {"BitBtn8", &TForm1::BitBtn8, 3, 242},
+    {"BitBtn9", &TForm1::BitBtn9, 5, 382},
+    {"BitBtn10", &TForm1::BitBtn10, 7, 521},
+    {"BitBtn11", &TForm1::BitBtn11, 11, 660},
+}};
+
+// The parts of the cut button sender, or 0 for any other component.
+inline int partsOf(const TForm1 &form, const Component *sender)
+{
+    for (const CutButton &button : cutButtons)
+        if (form.*button.member == sender)
+            return button.parts;
+    return 0;
+}

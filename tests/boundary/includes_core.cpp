@@ -1,0 +1,2 @@
+// A rule of the game using the core only: compiles.
+#include "board/report.h"
