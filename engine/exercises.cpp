@@ -15,6 +15,7 @@ constexpr toolkit::Colour jaunePale = 0xD9FFFF; // the instruction line while an
 // Draws the exercise number into numExercice and records it in the ring of recent ones.
 void tirerExercice(TForm1 &f)
 {
+    f.Timer1->catchUp(); // the ticks elapsed since the last draw
     f.numExercice = 0;
     // The offset compteurTops is fixed during the loop, and Random(exerciceMax + 2) folded
     // into exerciceMax + 1 values gives the value compteurTops mod (exerciceMax + 1) twice

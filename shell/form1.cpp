@@ -42,6 +42,9 @@ TForm1::TForm1()
     handlers.keyPress["EuniteKeyPress"] = [this](Component *sender, char32_t &key) { EuniteKeyPress(sender, key); };
     build(form1Layout(), handlers);
     bindControls();
+    // The tick count is read only when an exercise is drawn: it is brought up to date then,
+    // so that an idle window does not wake the machine every tick.
+    Timer1->setCounting(true);
     toolkit::setShapeNamer(*this, [this](const toolkit::Shape &shape) { return nomAccessible(shape); });
     Form1 = this;
     runCreate();
