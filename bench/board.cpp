@@ -1,27 +1,32 @@
 // The user actions on the strip board, through the real handlers of the shown main window,
-// each against the same work done by the game's core alone in the same run: on the largest board (999 strips cut in 11) and at a quarter and a half of its size,
-// then on an ordinary board of 60 pieces, where every click must answer within a frame.
+// each timed as a whole frame: the handler, the report, the events that follow and the
+// repaint with its flush, as a pupil waits for it. Each is printed against its floor, the same
+// work on the game's core alone (coreboard.h) drawn into an image, measured in the same run:
+// - the largest board, 999 strips cut in 11, warm in this process and cold in fresh ones;
+// - the drawing board, 350 strips cut in 11 and then again: the most pieces drawn;
+// - an ordinary board of 60 pieces, where every click must answer within a frame.
 
+#include "child.h"
 #include "figures.h"
+#include "coreboard.h"
 #include "suites.h"
 
-#include "board/report.h"
 #include "shell/form1.h"
+#include "toolkit/application.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/locale.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,61 +34,34 @@
 
 namespace {
 
-constexpr int rounds = 9;
+constexpr int warmRounds = 9; // after one round that warms the caches
+constexpr int coldRuns = 7;
+constexpr int largestBoard = 999;
+constexpr int drawingBoard = 350;
 constexpr int panelWidth = 864;
 constexpr int panelHeight = 420;
 
-// ---------------------------------------------------------------------------------------
-// The floor: the same steps on the game's core alone, without any widget.
-
-class CoreBoard
+// Counts the paints of the board panel, to tell a frame that drew the board from one that did not.
+class BoardPaints : public QObject
 {
 public:
-    void newBoard(int n) { board_.reset(n, panelWidth); }
-    void click(int i) { board_.toggle(i); }
-    void selectAll() { board_.selectAll(); }
-    void selectNone() { board_.selectNone(); }
-
-    void cut(int k)
+    explicit BoardPaints(const TForm1 &form)
+        : form_(form)
     {
-        if (!board_.canCut(k))
-            return;
-        board_.cut(k);
-        report();
+        QCoreApplication::instance()->installEventFilter(this);
     }
+    unsigned count = 0;
 
-    void eraseSelection()
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        board_.eraseSelection();
-        report();
-    }
-
-    // The report's texts, as the window writes them into its memo.
-    void report()
-    {
-        for (board::ReportLine &line : board::reportLines(board::report(board_), board_.unitStrips(), separator_))
-            lines_[std::size_t(line.index)] = std::move(line.text);
-    }
-
-    int count() const { return board_.size(); }
-
-    // The pieces shown, drawn as the panel draws them (its red ground is the empty panel's).
-    void paint(QImage &surface) const
-    {
-        QPainter painter(&surface);
-        for (const board::Piece &r : board_.pieces()) {
-            if (!r.shown || r.width <= 0 || r.height <= 0)
-                continue;
-            painter.setPen(QPen(QColor(QRgb(r.pen())), 1));
-            painter.setBrush(QColor(QRgb(r.brush)));
-            painter.drawRect(QRectF(r.left + 0.5, r.top + 0.5, r.width - 1, r.height - 1));
-        }
+        if (event->type() == QEvent::Paint && form_.Dpanel && watched == form_.Dpanel->widget())
+            ++count;
+        return false;
     }
 
 private:
-    board::Board board_;
-    std::vector<std::string> lines_ = std::vector<std::string>(9);
-    const std::string separator_ = toolkit::decimalSeparator();
+    const TForm1 &form_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -92,7 +70,7 @@ private:
 class ShownGame
 {
 public:
-    ShownGame()
+    explicit ShownGame(bool measureFloors)
         : previousDirectory_(QDir::currentPath())
     {
         // Boxes would wait for a user: any that opens is counted and reported instead.
@@ -109,24 +87,33 @@ public:
         form_->show();
         while (!form_->widget()->windowHandle() || !form_->widget()->windowHandle()->isExposed())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        paint();
+        finishFrame();
+        paints_ = std::make_unique<BoardPaints>(*form_);
+        if (!measureFloors)
+            return;
         // What any paint of the board costs beyond its pieces: the red panel alone.
         form_->LeNouveau(0);
-        paint();
-        emptyBoardPaint = bestOf(rounds, [this] { form_->Dpanel->widget()->repaint(); });
+        finishFrame();
+        Samples emptyPaints, bareWidgets;
+        for (int i = 0; i < warmRounds; ++i)
+            emptyPaints.add(millisecondsOf([this] { form_->Dpanel->widget()->repaint(); }));
         form_->detruireTout();
         // A new board is one widget whatever its pieces: the share of a bare frame of the
         // board's place, created on the shown window and destroyed again.
-        bareBoardWidget = bestOf(rounds, [this] {
-            auto *frame = new QFrame(form_->clientArea());
-            frame->setGeometry(30, 75, panelWidth, panelHeight);
-            frame->show();
-            delete frame;
-        });
+        for (int i = 0; i < warmRounds; ++i)
+            bareWidgets.add(millisecondsOf([this] {
+                auto *frame = new QFrame(form_->clientArea());
+                frame->setGeometry(30, 75, panelWidth, panelHeight);
+                frame->show();
+                delete frame;
+            }));
+        emptyBoardPaint = emptyPaints.median();
+        bareBoardWidget = bareWidgets.median();
     }
 
     ~ShownGame()
     {
+        paints_.reset();
         form_.reset();
         QDir::setCurrent(previousDirectory_);
         toolkit::setDialogHooks(previousHooks_);
@@ -136,22 +123,36 @@ public:
 
     TForm1 &form() { return *form_; }
 
-    // What follows a handler before the pupil sees its answer: the board painted once, then
-    // the rest of the window as the event loop does it (the report's memo is written after
-    // the handler). Returns the time the board's own paint took.
-    double paint()
+    // What follows a handler before the pupil sees its answer, as the event loop does it: the
+    // posted events (the report's memo is written after the handler), then the update
+    // requests they leave, which paint what changed and flush it to the window.
+    static void finishFrame()
     {
-        double board = 0;
-        if (form_->Dpanel)
-            board = millisecondsOf([this] { form_->Dpanel->widget()->repaint(); });
         QCoreApplication::processEvents();
-        return board;
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // One action timed up to the end of its frame; a frame that should have drawn the board
+    // and did not is an error.
+    template<class Action>
+    double frame(Action &&action, bool drawsBoard, const std::string &step)
+    {
+        const unsigned before = paints_->count;
+        const double ms = millisecondsOf([&] {
+            action();
+            finishFrame();
+        });
+        if (drawsBoard && paints_->count == before)
+            throw BenchError("board bench: " + step + " did not draw the board");
+        return ms;
     }
 
     // A real press and release of the left button over the middle of piece i.
     void mouseClick(int i)
     {
         const toolkit::Shape *piece = form_->pieceShapes().at(std::size_t(i - 1));
+        if (!piece)
+            throw BenchError("board bench: no piece " + std::to_string(i));
         QWidget *surface = form_->Dpanel->widget();
         const QPointF at(piece->left() + piece->width() / 2, piece->top() + piece->height() / 2);
         const QPointF global = surface->mapToGlobal(at);
@@ -170,92 +171,177 @@ private:
     QString previousDirectory_;
     toolkit::DialogHooks previousHooks_;
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<BoardPaints> paints_;
 };
 
-// The best time of each named step over the rounds.
-class Best
+// One step of a round: a pupil's action on the window, the same on the floor's records.
+// A step without a name prepares the next one and is not timed.
+struct Step
 {
-public:
-    void keep(const std::string &step, double ms)
-    {
-        auto [it, added] = best_.try_emplace(step, ms);
-        if (!added)
-            it->second = std::min(it->second, ms);
-    }
-    double operator[](const std::string &step) const { return best_.at(step); }
-
-private:
-    std::map<std::string, double> best_;
+    const char *name;
+    std::function<void()> game;
+    std::function<void()> floor;
+    bool drawsBoard = true;
+    bool newBoard = false; // the floor adds the share of the board's new widget
 };
 
-const char *const largeSteps[] = {"new", "tout", "cut11", "bilan", "cut11_again", "erase", "replace"};
+using Times = std::map<std::string, Samples>;
 
-// One pass of the six actions on a board of n strips: the game, then the floor, each
-// followed by one paint of the board. Every step starts after a paint of the window, as a
-// click does. The floor of a paint draws the same pieces into an image, plus the repaint of
-// the empty red panel: the widget's own share.
-void largeRound(ShownGame &game, CoreBoard &plain, int n, Best &times, Best &paints, Best &floors,
-                Best &floorPaints)
+void checkPieces(TForm1 &form, int expected)
+{
+    if (form.board.size() != expected)
+        throw BenchError("board bench: " + std::to_string(form.board.size()) + " pieces, not "
+                         + std::to_string(expected));
+}
+
+// The largest board: its pieces are too thin to be drawn, so only a new board draws.
+std::vector<Step> largeSteps(TForm1 &form, CoreBoard &plain, int n)
+{
+    return {
+        {"new", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true, true},
+        {"tout", [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }, false},
+        {"cut11",
+         [&form, n] {
+             form.BitBtn11->click();
+             checkPieces(form, 12 * n);
+         },
+         [&plain] { plain.cut(11); }, false},
+        {"bilan", [&form] { form.Bilan(); }, [&plain] { plain.report(); }, false},
+        {nullptr, [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
+        // Every piece cut again: 132,867 pieces at 999 strips.
+        {"cut11_again",
+         [&form, n] {
+             form.BitBtn11->click();
+             checkPieces(form, 12 * n + 11 * 11 * n);
+         },
+         [&plain] { plain.cut(11); }, false},
+        {nullptr, [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
+        {"erase", [&form] { form.BitEffacer->click(); }, [&plain] { plain.eraseSelection(); }, false},
+        {"replace", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true, true},
+    };
+}
+
+// The drawing board: every step draws, up to 42,350 pieces of one pixel's height.
+std::vector<Step> drawingSteps(ShownGame &game, CoreBoard &plain, int n)
+{
+    TForm1 &form = game.form();
+    return {
+        {"new", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true, true},
+        {"tout", [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
+        {"cut11", [&form] { form.BitBtn11->click(); }, [&plain] { plain.cut(11); }},
+        {"tout_again", [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
+        {"cut11_again",
+         [&form, n] {
+             form.BitBtn11->click();
+             checkPieces(form, n + 11 * n + 121 * n);
+         },
+         [&plain] { plain.cut(11); }},
+        {"bilan", [&form] { form.Bilan(); }, [&plain] { plain.report(); }, false},
+        {"click_on", [&game] { game.mouseClick(game.form().board.size()); }, [&plain] { plain.click(plain.count()); }},
+        {"aucun", [&form] { form.BitAucun->click(); }, [&plain] { plain.selectNone(); }},
+        {nullptr, [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
+        {"erase", [&form] { form.BitEffacer->click(); }, [&plain] { plain.eraseSelection(); }},
+        {"replace", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true, true},
+    };
+}
+
+// The game's side of a round on a board of n strips, started from an empty window.
+void gameRound(ShownGame &game, const std::vector<Step> &steps, int n, Times &times)
 {
     TForm1 &form = game.form();
     form.detruireTout();
-    game.paint();
+    ShownGame::finishFrame();
     form.Eunite->setText(std::to_string(n));
-    auto step = [&](const char *name, auto &&action) {
-        times.keep(name, millisecondsOf(action));
-        paints.keep(name, game.paint());
-    };
-    step("new", [&] { form.BitBtn6->click(); });
-    step("tout", [&] { form.BitTout->click(); });
-    step("cut11", [&] { form.BitBtn11->click(); });
-    if (form.board.size() != 12 * n)
-        std::fprintf(stderr, "board bench: %d pieces after the cut, not %d\n", form.board.size(), 12 * n);
-    step("bilan", [&] { form.Bilan(); });
-    // Every piece cut again: 132,867 pieces at 999 strips.
-    form.BitTout->click();
-    game.paint();
-    step("cut11_again", [&] { form.BitBtn11->click(); });
-    form.BitTout->click();
-    game.paint();
-    step("erase", [&] { form.BitEffacer->click(); });
-    step("replace", [&] { form.BitBtn6->click(); });
-
-    QImage surface(panelWidth, panelHeight, QImage::Format_RGB32);
-    auto floor = [&](const char *name, auto &&action, double widget = 0) {
-        game.paint(); // as for the game's steps, the caches are those a paint leaves
-        floors.keep(name, millisecondsOf(action) + widget);
-        floorPaints.keep(name, millisecondsOf([&] { plain.paint(surface); }) + game.emptyBoardPaint);
-    };
-    plain.newBoard(1);
-    floor("new", [&] { plain.newBoard(n); }, game.bareBoardWidget);
-    floor("tout", [&] { plain.selectAll(); });
-    floor("cut11", [&] { plain.cut(11); });
-    floor("bilan", [&] { plain.report(); });
-    plain.selectAll();
-    floor("cut11_again", [&] { plain.cut(11); });
-    plain.selectAll();
-    floor("erase", [&] { plain.eraseSelection(); });
-    floor("replace", [&] { plain.newBoard(n); }, game.bareBoardWidget);
-}
-
-void benchLargeBoards(ShownGame &game)
-{
-    printFigure("board_widget_floor", game.bareBoardWidget, "ms", game.bareBoardWidget);
-    printFigure("board_empty_paint_floor", game.emptyBoardPaint, "ms", game.emptyBoardPaint);
-    CoreBoard plain;
-    for (int n : {250, 500, 999}) {
-        Best times, paints, floors, floorPaints;
-        for (int round = 0; round < rounds; ++round)
-            largeRound(game, plain, n, times, paints, floors, floorPaints);
-        const std::string size = std::to_string(n);
-        for (const char *step : largeSteps) {
-            const std::string name = "board_" + size + "_" + step;
-            printFigure(name + "_floor", floors[step], "ms", floors[step]);
-            printFigure(name, times[step], "ms", floors[step]);
-            printFigure(name + "_paint_floor", floorPaints[step], "ms", floorPaints[step]);
-            printFigure(name + "_paint", paints[step], "ms", floorPaints[step]);
+    for (const Step &step : steps) {
+        if (step.name)
+            times[step.name].add(game.frame(step.game, step.drawsBoard, step.name));
+        else {
+            step.game();
+            ShownGame::finishFrame();
         }
     }
+}
+
+// The floor's side: each step's work on the records, the pieces drawn into an image as the
+// panel draws them, plus the repaint of the empty red panel (the widget's own share), and
+// for a new board the share of its new widget. Each starts with the caches a frame of the
+// window leaves.
+void floorRound(ShownGame &game, CoreBoard &plain, const std::vector<Step> &steps, Times &floors)
+{
+    QImage surface(panelWidth, panelHeight, QImage::Format_RGB32);
+    plain.newBoard(1);
+    for (const Step &step : steps) {
+        ShownGame::finishFrame();
+        if (!step.name) {
+            step.floor();
+            continue;
+        }
+        const double work = millisecondsOf([&] {
+            step.floor();
+            plain.paint(surface);
+        });
+        floors[step.name].add(work + game.emptyBoardPaint + (step.newBoard ? game.bareBoardWidget : 0));
+    }
+}
+
+void printSteps(const std::string &board, const std::vector<Step> &steps, const Times &times, const Times &floors)
+{
+    for (const Step &step : steps)
+        if (step.name)
+            printWithFloor(board + "_" + step.name, times.at(step.name), "ms", floors.at(step.name));
+}
+
+// The largest board in fresh processes: each child plays one round and writes its times.
+Times coldRounds()
+{
+    Times cold;
+    for (int run = 0; run < coldRuns; ++run) {
+        Child child(QStringLiteral("--board-child"), {QStringLiteral("cold")});
+        const QList<QByteArray> lines = child.finish().trimmed().split('\n');
+        for (const QByteArray &line : lines) {
+            const QList<QByteArray> fields = line.split(' ');
+            bool ok = false;
+            const double ms = fields.value(1).toDouble(&ok);
+            if (fields.size() != 2 || !ok)
+                throw BenchError("board bench: a cold round wrote \"" + line.toStdString() + "\"");
+            cold[fields[0].toStdString()].add(ms);
+        }
+    }
+    return cold;
+}
+
+void benchLargeBoard(ShownGame &game)
+{
+    CoreBoard plain;
+    const std::vector<Step> steps = largeSteps(game.form(), plain, largestBoard);
+    Times warmUp, times, floors;
+    gameRound(game, steps, largestBoard, warmUp);
+    floorRound(game, plain, steps, warmUp);
+    for (int round = 0; round < warmRounds; ++round) {
+        gameRound(game, steps, largestBoard, times);
+        floorRound(game, plain, steps, floors);
+    }
+    const std::string board = "board_" + std::to_string(largestBoard);
+    printSteps(board, steps, times, floors);
+    // The first round of a fresh process against the warm rounds.
+    const Times cold = coldRounds();
+    for (const Step &step : steps)
+        if (step.name)
+            printSpread(board + "_" + step.name + "_cold", cold.at(step.name), "ms", times.at(step.name));
+}
+
+void benchDrawingBoard(ShownGame &game)
+{
+    CoreBoard plain;
+    const std::vector<Step> steps = drawingSteps(game, plain, drawingBoard);
+    Times warmUp, times, floors;
+    gameRound(game, steps, drawingBoard, warmUp);
+    floorRound(game, plain, steps, warmUp);
+    for (int round = 0; round < warmRounds; ++round) {
+        gameRound(game, steps, drawingBoard, times);
+        floorRound(game, plain, steps, floors);
+    }
+    printSteps("board_drawing_" + std::to_string(drawingBoard), steps, times, floors);
 }
 
 // One strip cut down to 60 pieces: halves, quarters, twelfths, sixtieths.
@@ -284,23 +370,19 @@ void ordinaryCoreBoard(CoreBoard &plain)
 
 const char *const ordinarySteps[] = {"click_on", "click_off", "tout", "aucun", "cut2", "erase", "new"};
 
-// Every click of a pupil on the ordinary board, each up to the painted window.
+// Every click of a pupil on the ordinary board, each up to the frame shown.
 void benchOrdinaryBoard(ShownGame &game)
 {
     TForm1 &form = game.form();
     CoreBoard plain;
-    Best frames, floors;
+    Times frames, floors;
     QImage surface(panelWidth, panelHeight, QImage::Format_RGB32);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round <= warmRounds; ++round) {
+        Times &gameTimes = round == 0 ? floors : frames; // the first round warms, and is dropped
         ordinaryBoard(form);
-        game.paint();
+        ShownGame::finishFrame();
         const int last = form.board.size(); // a sixtieth, on the board
-        auto frame = [&](const char *name, auto &&action) {
-            frames.keep(name, millisecondsOf([&] {
-                action();
-                game.paint();
-            }));
-        };
+        auto frame = [&](const char *name, auto &&action) { gameTimes[name].add(game.frame(action, true, name)); };
         frame("click_on", [&] { game.mouseClick(last); });
         frame("click_off", [&] { game.mouseClick(last); });
         frame("tout", [&] { form.BitTout->click(); });
@@ -310,12 +392,16 @@ void benchOrdinaryBoard(ShownGame &game)
         form.BitTout->click();
         frame("erase", [&] { form.BitEffacer->click(); });
         frame("new", [&] { form.BitBtn6->click(); });
+        if (round == 0) {
+            floors.clear();
+            continue;
+        }
 
         ordinaryCoreBoard(plain);
         const int plainLast = plain.count();
         auto floor = [&](const char *name, auto &&action, double widget = 0) {
-            game.paint();
-            floors.keep(name, widget + game.emptyBoardPaint + millisecondsOf([&] {
+            ShownGame::finishFrame();
+            floors[name].add(widget + game.emptyBoardPaint + millisecondsOf([&] {
                 action();
                 plain.paint(surface);
             }));
@@ -330,25 +416,42 @@ void benchOrdinaryBoard(ShownGame &game)
         floor("erase", [&] { plain.eraseSelection(); });
         floor("new", [&] { plain.newBoard(1); }, game.bareBoardWidget);
     }
-    // The floor of a frame: the same work on records, the board painted into an image, and
-    // the repaint of the empty red panel.
-    for (const char *step : ordinarySteps) {
-        printFigure(std::string("board60_") + step + "_floor", floors[step], "ms", floors[step]);
-        printFigure(std::string("board60_") + step, frames[step], "ms", floors[step]);
-    }
+    for (const char *step : ordinarySteps)
+        printWithFloor(std::string("board60_") + step, frames.at(step), "ms", floors.at(step));
     // The slowest answer, which must stay within one frame at 60 Hz (16.7 ms).
     const char *slowest = ordinarySteps[0];
     for (const char *step : ordinarySteps)
-        if (frames[step] > frames[slowest])
+        if (frames.at(step).median() > frames.at(slowest).median())
             slowest = step;
-    printFigure("board60_slowest_click", frames[slowest], "ms", floors[slowest]);
+    printSpread("board60_slowest_click", frames.at(slowest), "ms", floors.at(slowest));
 }
 
 } // namespace
 
 void benchBoard()
 {
-    ShownGame game;
-    benchLargeBoards(game);
+    ShownGame game(true);
+    printFigure("board_widget_floor", game.bareBoardWidget, "ms", game.bareBoardWidget);
+    printFigure("board_empty_paint_floor", game.emptyBoardPaint, "ms", game.emptyBoardPaint);
+    benchLargeBoard(game);
+    benchDrawingBoard(game);
     benchOrdinaryBoard(game);
+}
+
+// One round of the largest board in a fresh process: "step milliseconds" per line.
+int boardChild(int argc, char **argv)
+{
+    toolkit::Application application(argc, argv);
+    ShownGame game(false);
+    CoreBoard plain;
+    Times times;
+    try {
+        gameRound(game, largeSteps(game.form(), plain, largestBoard), largestBoard, times);
+    } catch (const BenchError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    for (const auto &[step, samples] : times)
+        std::printf("%s %.6f\n", step.c_str(), samples.median());
+    return 0;
 }

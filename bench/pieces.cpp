@@ -1,6 +1,7 @@
 // Pieces through the toolkit (create on a showing panel, find each by name, hide every other
 // one, paint once, destroy all) against the same work on plain records with a hash index.
 
+#include "child.h"
 #include "figures.h"
 #include "record.h"
 #include "suites.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QWidget>
 #include <QWindow>
 
@@ -124,36 +124,39 @@ long peakResidentKiB()
 }
 
 // The peak memory of a child process that shows the window and holds what `which` names.
-long peakOfChild(const char *self, const char *which)
+long peakOfChild(const char *which)
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(environment);
-    child.start(QString::fromLocal8Bit(self), {QStringLiteral("--memory-child"), QString::fromLatin1(which)});
-    child.waitForFinished(-1);
-    return child.readAllStandardOutput().trimmed().toLong();
+    Child child(QStringLiteral("--memory-child"), {QString::fromLatin1(which)});
+    bool ok = false;
+    const long peak = child.finish().trimmed().toLong(&ok);
+    if (!ok || peak <= 0)
+        throw BenchError(std::string("memory of ") + which + ": no peak read");
+    return peak;
 }
 
 } // namespace
 
-void benchPieces(const char *self)
+void benchPieces()
 {
+    constexpr int runs = 9;
     Board board;
     toolkitPieces(board, 1375); // warm up
     plainRecords(1375);
     for (int count : {1375, 2750, 5500, 11000}) {
-        const double floor = bestOf(5, [count] { plainRecords(count); });
-        const double ms = bestOf(5, [&board, count] { toolkitPieces(board, count); });
-        printFigure("pieces_" + std::to_string(count) + "_floor", floor, "ms", floor);
-        printFigure("pieces_" + std::to_string(count), ms, "ms", floor);
+        Samples floor, pieces;
+        for (int run = 0; run < runs; ++run) { // in turn, so that a change of load falls on both
+            floor.add(plainRecords(count));
+            pieces.add(toolkitPieces(board, count));
+        }
+        printWithFloor("pieces_" + std::to_string(count), pieces, "ms", floor);
     }
 
     // Peak memory of 11,000 pieces, each in a fresh process, above the window alone.
-    const long empty = peakOfChild(self, "empty");
-    const double recordKiB = double(peakOfChild(self, "records") - empty) / memoryPieces;
-    const double pieceKiB = double(peakOfChild(self, "pieces") - empty) / memoryPieces;
+    const long empty = peakOfChild("empty");
+    const double recordKiB = double(peakOfChild("records") - empty) / memoryPieces;
+    const double pieceKiB = double(peakOfChild("pieces") - empty) / memoryPieces;
+    if (recordKiB <= 0 || pieceKiB <= 0)
+        throw BenchError("memory: the pieces took no memory");
     printFigure("memory_per_record_floor", recordKiB, "KiB", recordKiB);
     printFigure("memory_per_piece", pieceKiB, "KiB", recordKiB);
 }

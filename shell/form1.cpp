@@ -20,6 +20,9 @@ TForm1::TForm1(std::string pupilsFolder)
     }
     build(form1Layout(), handlers);
     bindControls();
+    // The tick count is only read when an exercise is drawn: it is brought up to date then, so
+    // that an idle window never wakes the machine.
+    Timer1->setCounting(true);
     setShapeNamer([this](const toolkit::Shape &shape) { return nomAccessible(shape); });
     Form1 = this;
     runCreate();

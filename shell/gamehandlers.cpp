@@ -110,6 +110,7 @@ void TForm1::changerDeNiveau(int ecart)
 
 void TForm1::proposer()
 {
+    Timer1->catchUp();
     game.propose(compteurTops, random);
     Label1->setCaption(game.exercise.instruction);
     Label1->setColour(jaunePale);

@@ -38,6 +38,9 @@ Application::Application(int &argc, char **argv)
     QFont font = QApplication::font();
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
+    // A steady caret: a blinking one wakes the machine twice a second while the window waits
+    // on its welcome screen.
+    QApplication::setCursorFlashTime(0);
     QFont::insertSubstitutions(QStringLiteral("Ubuntu"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     catchTerminate();
 }

@@ -36,9 +36,29 @@ void Timer::setInterval(int milliseconds)
     restart();
 }
 
+void Timer::setCounting(bool counting)
+{
+    if (counting == counting_)
+        return;
+    counting_ = counting;
+    restart();
+}
+
+void Timer::catchUp()
+{
+    if (!counting_ || !enabled_ || interval_ <= 0)
+        return;
+    const std::chrono::milliseconds interval(interval_);
+    const auto due = (std::chrono::steady_clock::now() - counted_) / interval;
+    counted_ += due * interval;
+    for (auto i = due; i > 0; --i)
+        tick();
+}
+
 void Timer::restart()
 {
-    if (enabled_ && interval_ > 0)
+    counted_ = std::chrono::steady_clock::now();
+    if (enabled_ && interval_ > 0 && !counting_)
         timer_->start(interval_);
     else
         timer_->stop();

@@ -4,6 +4,7 @@
 
 #include "component.h"
 
+#include <chrono>
 #include <functional>
 
 class QTimer;
@@ -23,6 +24,11 @@ public:
     // A new interval on a running timer starts a full interval afresh; an unchanged one does nothing.
     void setInterval(int milliseconds);
 
+    // A counting timer never wakes the program: the whole intervals elapsed since it was
+    // switched on are delivered as ticks, all at once, when catchUp() is called.
+    void setCounting(bool counting);
+    void catchUp();
+
     void setOnTimer(std::function<void()> handler) { onTimer_ = std::move(handler); }
     // Delivers one tick now, as the clock would (tests drive time with it).
     void tick();
@@ -36,6 +42,8 @@ private:
     std::function<void()> onTimer_;
     int interval_ = 1000;
     bool enabled_ = false;
+    bool counting_ = false;
+    std::chrono::steady_clock::time_point counted_; // the start of the interval under way
 };
 
 } // namespace toolkit
