@@ -1,6 +1,7 @@
 // Recording a finished or abandoned game: level progression, the result line in the pupil
 // file, and the message of the end-of-game panel.
 
+#include "resultline.h"
 #include "shell/form1.h"
 #include "toolkit/locale.h"
 
@@ -38,14 +39,6 @@ private:
     const int exceptionsAvant_ = std::uncaught_exceptions();
 };
 
-std::string ligneResultat(int niveauJoue, int activite, int score)
-{
-    const char *texteActivite = activite == 2 ? " - Isoler une fraction inférieure à l'unité : "
-                                              : " - Fractionner une unité : ";
-    return toolkit::currentShortDate() + " -> Niveau " + std::to_string(niveauJoue) + texteActivite
-           + std::to_string(score) + " point(s).";
-}
-
 } // namespace
 
 void TForm1::sauveResultat()
@@ -58,7 +51,7 @@ void TForm1::sauveResultat()
         const GardeEnregistrement garde(*this);
         if (promu)
             niveau = niveau + 1;
-        enregistrer(joueur, ligneResultat(niveauJoue, activite, score));
+        enregistrer(joueur, resultLine(toolkit::currentShortDate(), niveauJoue, activite, score));
     }
     if (promu)
         Label4->setCaption("Bravo !\rTu passes au niveau " + std::to_string(niveau) + ".");
