@@ -41,7 +41,7 @@ PupilHistory readPupilHistory(std::string_view bytes)
         if (std::optional<ResultLine> game = parseResultLine(line))
             history.games.push_back(std::move(*game));
         else if (!line.empty() && !(i == 2 && line == resultsHeader))
-            ++history.unreadableLines;
+            history.unreadableLines.push_back(i);
     }
     return history;
 }

@@ -24,9 +24,9 @@ struct PupilHistory
     int level = 0; // the level the next game starts from, as the file stores it
     std::vector<std::string> lines; // every line, as written
     std::vector<ResultLine> games; // the result lines that can be read, in file order
-    // Lines after the two header lines that are neither "Tes résultats :", blank, nor a result
-    // line; they are shown as written and counted, never dropped.
-    int unreadableLines = 0;
+    // Indexes in `lines` of the lines after the two header lines that are neither
+    // "Tes résultats :", blank, nor a result line: shown as written and counted, never dropped.
+    std::vector<std::size_t> unreadableLines;
 };
 
 // Reads the bytes of a file. A UTF-8 byte-order mark and spaces after the first line's text

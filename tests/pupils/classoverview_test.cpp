@@ -18,6 +18,14 @@ PupilHistory pupil(int level, const std::vector<std::string> &dates)
     return readPupilHistory(file);
 }
 
+std::vector<const PupilHistory *> pointers(const std::vector<PupilHistory> &pupils)
+{
+    std::vector<const PupilHistory *> all;
+    for (const PupilHistory &pupil : pupils)
+        all.push_back(&pupil);
+    return all;
+}
+
 QList<int> toList(const auto &counts)
 {
     return QList<int>(counts.begin(), counts.end());
@@ -34,7 +42,7 @@ private slots:
     {
         const std::vector<PupilHistory> pupils{pupil(1, {}), pupil(3, {}), pupil(3, {}), pupil(10, {}), pupil(11, {}),
                                                pupil(0, {}), readPupilHistory("pas un élève")};
-        QCOMPARE(toList(pupilsPerLevel(pupils)), QList<int>({2, 0, 2, 0, 0, 0, 0, 0, 0, 2}));
+        QCOMPARE(toList(pupilsPerLevel(pointers(pupils))), QList<int>({2, 0, 2, 0, 0, 0, 0, 0, 0, 2}));
     }
 
     void weeks()
@@ -44,8 +52,8 @@ private slots:
             pupil(2, {"14/12/2026", "16/12/2026", "13/12/2026", "07/12/2026", "30/11/2026", "29/11/2026"}),
             pupil(4, {"2026-12-15", "mardi", "01/01/2020", "17/12/2026"}),
         };
-        QCOMPARE(toList(gamesPerWeek(pupils, today, 3)), QList<int>({1, 2, 4}));
-        QCOMPARE(toList(gamesPerWeek(pupils, today, 0)), QList<int>());
+        QCOMPARE(toList(gamesPerWeek(pointers(pupils), today, 3)), QList<int>({1, 2, 4}));
+        QCOMPARE(toList(gamesPerWeek(pointers(pupils), today, 0)), QList<int>());
     }
 
     void startOfWeek()

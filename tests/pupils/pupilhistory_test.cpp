@@ -100,7 +100,7 @@ private slots:
         QFETCH(bool, help);
         const PupilHistory history = readPupilHistory(file.toStdString());
         QVERIFY(history.recognised);
-        QCOMPARE(history.unreadableLines, unreadable);
+        QCOMPARE(int(history.unreadableLines.size()), unreadable);
         const PupilSummary summary = summarise(history, today);
         QCOMPARE(summary.level, level);
         QCOMPARE(summary.games, games);
@@ -120,6 +120,7 @@ private slots:
         QCOMPARE(history.lines.size(), std::size_t(6));
         QCOMPARE(QByteArray::fromStdString(history.lines[4]), odd);
         QCOMPARE(history.games.size(), std::size_t(2));
+        QCOMPARE(history.unreadableLines, std::vector<std::size_t>{4});
     }
 
     void notAPupilFile_data()
