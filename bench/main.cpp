@@ -16,5 +16,6 @@ int main(int argc, char **argv)
     benchStartup(argv[0]);
     benchPieces(argv[0]);
     benchBoard();
+    benchClassView();
     return 0;
 }

@@ -5,6 +5,10 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <atomic>
+#include <numeric>
 
 namespace {
 
@@ -32,7 +36,7 @@ PupilEntry entryOf(const QFileInfo &info)
         entry.problem = QStringLiteral("ne peut pas être lu (%1)").arg(file.errorString());
         return entry;
     }
-    const QByteArray bytes = file.read(largestPupilFile + 1);
+    const QByteArray bytes = file.readAll();
     entry.history = std::make_shared<const PupilHistory>(
         readPupilHistory(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
     if (!entry.isPupil())
@@ -76,22 +80,26 @@ ClassReading readClassFolder(const QString &folder, const ClassReading &previous
     QSet<QString> names;
     for (const QFileInfo &info : infos)
         names.insert(info.fileName());
-    reading.entries.reserve(infos.size());
     const int total = int(infos.size());
-    for (int i = 0; i < total; ++i) {
+    reading.entries.resize(total);
+    std::atomic<int> done = 0;
+    // Files are read on every core: the reading of a school's folder is bound by parsing.
+    QList<int> indexes(total);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    QtConcurrent::blockingMap(indexes, [&](int i) {
         const QFileInfo &info = infos[i];
         const PupilEntry *before = known.value(info.fileName());
+        PupilEntry &entry = reading.entries[i];
         if (before && before->size == info.size() && before->modified == info.lastModified() && !info.isDir())
-            reading.entries.append(*before);
+            entry = *before;
         else
-            reading.entries.append(entryOf(info));
-        PupilEntry &entry = reading.entries.last();
+            entry = entryOf(info);
         if (!info.isDir() && isLeftOverTemporary(entry.name, names)) {
             entry.history = std::make_shared<const PupilHistory>();
             entry.problem = QStringLiteral("fichier temporaire laissé par un enregistrement interrompu");
         }
         if (progress)
-            progress(i + 1, total);
-    }
+            progress(++done, total);
+    });
     return reading;
 }

@@ -41,7 +41,8 @@ constexpr qint64 largestPupilFile = 16 * 1024 * 1024;
 // The entry of one file of the folder.
 PupilEntry readPupilEntry(const QString &path);
 
-// Reads every entry of the folder. Entries of `previous` whose file has kept its size and time
-// are taken over without reading it again. `progress(done, total)` follows the reading.
+// Reads every entry of the folder, on several threads. Entries of `previous` whose file has
+// kept its size and time are taken over without reading it again. `progress(done, total)`
+// follows the reading; it is called from the reading threads.
 ClassReading readClassFolder(const QString &folder, const ClassReading &previous = {},
                              const std::function<void(int, int)> &progress = {});

@@ -75,7 +75,9 @@ ClassWindow::ClassWindow(QWidget *parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(false);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Column widths from the first rows only: measuring a school's thousand rows would hold the
+    // window up at every reading.
+    table_->horizontalHeader()->setResizeContentsPrecision(50);
     table_->horizontalHeader()->setStretchLastSection(true);
 
     filter_->setPlaceholderText(tr("Chercher un élève par son nom…"));
@@ -138,8 +140,10 @@ ClassWindow::ClassWindow(QWidget *parent)
     connect(settle_, &QTimer::timeout, this, &ClassWindow::reread);
     connect(files_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
     connect(files_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
+    // Back to the front: files may have changed on a network folder, which sends no events. A
+    // reading under way already sees them.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive && !folder_.isEmpty())
+        if (state == Qt::ApplicationActive && !watcher_.isRunning())
             reread();
     });
     resize(1100, 700);
@@ -205,7 +209,10 @@ void ClassWindow::showReading()
     const QString selected = table_->currentIndex().isValid()
                                  ? model_->pupil(proxy_->mapToSource(table_->currentIndex()).row()).name
                                  : QString();
+    const bool firstRows = model_->rowCount() == 0;
     model_->setReading(reading_, today);
+    if (firstRows)
+        table_->resizeColumnsToContents();
     if (const int row = model_->row(selected); row >= 0)
         table_->setCurrentIndex(proxy_->mapFromSource(model_->index(row, 0)));
     overview_->showFrom(reading_, today);

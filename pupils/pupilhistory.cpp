@@ -36,6 +36,7 @@ PupilHistory readPupilHistory(std::string_view bytes)
     }
     history.recognised = true;
     history.level = *level;
+    history.games.reserve(history.lines.size() - 2);
     for (std::size_t i = 2; i < history.lines.size(); ++i) {
         const std::string_view line = withoutTrailingBlanks(history.lines[i]);
         if (std::optional<ResultLine> game = parseResultLine(line))
