@@ -103,8 +103,13 @@ QChart *pupilChart(const PupilHistory &history)
     chart->addAxis(gameAxis, Qt::AlignBottom);
     QValueAxis *pointsAxis = countAxis(highestPoints + 2, QStringLiteral("Points"));
     chart->addAxis(pointsAxis, Qt::AlignLeft);
-    QValueAxis *levelAxis = countAxis(std::max(highestLevel, 10) + 1, QStringLiteral("Niveau"));
-    levelAxis->setTickInterval(1);
+    auto *levelAxis = new QValueAxis;
+    const int topLevel = std::max(highestLevel, 10) + 1;
+    levelAxis->setRange(0, topLevel);
+    levelAxis->setTickCount(topLevel + 1);
+    levelAxis->setLabelFormat(QStringLiteral("%d"));
+    // No title: beside one, Qt Charts elides the labels of a right-hand axis. The axis takes
+    // the colour of its series, which the legend names.
     levelAxis->setLinePenColor(levelPen.color());
     levelAxis->setLabelsColor(levelPen.color());
     chart->addAxis(levelAxis, Qt::AlignRight);

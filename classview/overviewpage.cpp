@@ -5,7 +5,7 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -27,7 +27,8 @@ OverviewPage::OverviewPage(QWidget *parent)
     weeks_->setObjectName(QStringLiteral("weeksChart"));
     for (QChartView *view : {levels_, weeks_})
         view->setRenderHint(QPainter::Antialiasing);
-    auto *layout = new QHBoxLayout(this);
+    // One above the other: the dates under ten weeks' bars need the window's width.
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(levels_);
     layout->addWidget(weeks_);
 }
