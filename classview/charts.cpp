@@ -65,14 +65,14 @@ QChart *pupilChart(const PupilHistory &history)
     auto *levels = new QLineSeries;
     levels->setName(QStringLiteral("Niveau"));
     int highestPoints = promotionPoints;
-    int highestLevel = 1;
+    int topLevel = 1;
     for (std::size_t i = 0; i < games.size(); ++i) {
         const qreal x = qreal(i + 1);
         points->append(x, games[i].points);
         levels->append(x - 0.5, games[i].level);
         levels->append(x + 0.5, games[i].level);
         highestPoints = std::max(highestPoints, games[i].points);
-        highestLevel = std::max(highestLevel, games[i].level);
+        topLevel = std::max(topLevel, games[i].level);
     }
     auto *threshold = new QLineSeries;
     threshold->setName(QStringLiteral("Seuil de passage (%1 points)").arg(promotionPoints));
@@ -101,24 +101,14 @@ QChart *pupilChart(const PupilHistory &history)
     gameAxis->setTickInterval(std::max<qreal>(1, std::ceil(qreal(games.size()) / 10)));
     gameAxis->setTitleText(QStringLiteral("Partie"));
     chart->addAxis(gameAxis, Qt::AlignBottom);
-    QValueAxis *pointsAxis = countAxis(highestPoints + 2, QStringLiteral("Points"));
+    QValueAxis *pointsAxis = countAxis(std::max(highestPoints, topLevel) + 2, QStringLiteral("Points et niveau"));
     chart->addAxis(pointsAxis, Qt::AlignLeft);
-    auto *levelAxis = new QValueAxis;
-    const int topLevel = std::max(highestLevel, 10) + 1;
-    levelAxis->setRange(0, topLevel);
-    levelAxis->setTickCount(topLevel + 1);
-    levelAxis->setLabelFormat(QStringLiteral("%d"));
-    // No title: beside one, Qt Charts elides the labels of a right-hand axis. The axis takes
-    // the colour of its series, which the legend names.
-    levelAxis->setLinePenColor(levelPen.color());
-    levelAxis->setLabelsColor(levelPen.color());
-    chart->addAxis(levelAxis, Qt::AlignRight);
-    for (QLineSeries *series : {points, threshold}) {
+    // Levels (1 to 11) read on the points' scale: Qt Charts elides the labels of a second,
+    // right-hand axis once its chart has been laid out small.
+    for (QLineSeries *series : {levels, points, threshold}) {
         series->attachAxis(gameAxis);
         series->attachAxis(pointsAxis);
     }
-    levels->attachAxis(gameAxis);
-    levels->attachAxis(levelAxis);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }

@@ -12,8 +12,8 @@
 
 class QChart;
 
-// Points of each game in order, the level each game was played at as a step line on its own
-// axis, and the promotion threshold as a dashed line. Series names: "Points", "Niveau",
+// Points of each game in order, the level each game was played at as a step line on the same
+// scale, and the promotion threshold as a dashed line. Series names: "Points", "Niveau",
 // "Seuil de passage (10 points)".
 QChart *pupilChart(const PupilHistory &history);
 

@@ -265,9 +265,10 @@ void ClassWindow::openPupil(const QString &name)
             return;
         }
     }
-    auto *page = new PupilPage(name, tabs_);
-    page->showFrom(*model_);
+    // Shown at its size in the tab before its chart is laid out.
+    auto *page = new PupilPage(name);
     tabs_->setCurrentIndex(tabs_->addTab(page, name));
+    page->showFrom(*model_);
 }
 
 const ClassModel &ClassWindow::model() const

@@ -7,7 +7,6 @@
 #include <QChartView>
 #include <QLabel>
 #include <QListWidget>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 PupilPage::PupilPage(const QString &name, QWidget *parent)
@@ -23,14 +22,11 @@ PupilPage::PupilPage(const QString &name, QWidget *parent)
     chart_->setRenderHint(QPainter::Antialiasing);
     figures_->setWordWrap(true);
     figures_->setTextFormat(Qt::PlainText);
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(chart_);
-    splitter->addWidget(lines_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    chart_->setMinimumHeight(320);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(figures_);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(chart_, 3);
+    layout->addWidget(lines_, 2);
 }
 
 QString PupilPage::name() const

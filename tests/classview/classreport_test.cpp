@@ -101,9 +101,10 @@ private slots:
         QCOMPARE(levels.size(), 10);
         for (const QPointF &point : levels)
             QCOMPARE(point.y(), 1.0);
-        // The levels have an axis of their own, on the right.
-        QCOMPARE(chart->series()[0]->attachedAxes().size(), 2);
-        QCOMPARE(chart->axes(Qt::Vertical).size(), 2);
+        // Every series reads on the games' axis and the one vertical axis.
+        for (QAbstractSeries *series : chart->series())
+            QCOMPARE(series->attachedAxes().size(), 2);
+        QCOMPARE(chart->axes(Qt::Vertical).size(), 1);
     }
 
     void levelSteps()
