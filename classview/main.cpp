@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -14,6 +16,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Fractions — suivi de la classe"));
     QApplication::setDesktopFileName(QStringLiteral("org.fractions.FractionsClasse"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon.png")));
+
+    // Qt's own dialogs (file, print) in French, as the rest of the window.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Suivi des progrès d'une classe au jeu des fractions."));
