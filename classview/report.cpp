@@ -123,11 +123,11 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
                   QDate today)
 {
     const QList<Column> columns{
-        {QStringLiteral("Élève"), 0.24, Qt::AlignLeft}, {QStringLiteral("Niveau"), 0.08},
-        {QStringLiteral("Parties"), 0.08},           {QStringLiteral("Dernière partie"), 0.16},
-        {QStringLiteral("Derniers pts"), 0.1},       {QStringLiteral("Meilleurs"), 0.1},
-        {QStringLiteral("Moy. 5"), 0.08},            {QStringLiteral("Passages"), 0.08},
-        {QStringLiteral("Jours"), 0.08},
+        {QStringLiteral("Élève"), 0.2, Qt::AlignLeft}, {QStringLiteral("Niveau"), 0.08},
+        {QStringLiteral("Parties"), 0.08},          {QStringLiteral("Dernière partie"), 0.15},
+        {QStringLiteral("Dern. pts"), 0.11},        {QStringLiteral("Meilleurs"), 0.1},
+        {QStringLiteral("Moy. 5"), 0.09},           {QStringLiteral("Passages"), 0.1},
+        {QStringLiteral("Jours"), 0.09},
     };
     const QList<int> shown{ClassModel::Name,       ClassModel::Level,   ClassModel::Games,
                            ClassModel::LastDate,   ClassModel::LastPoints, ClassModel::BestPoints,
