@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
@@ -83,10 +84,12 @@ ClassReading readClassFolder(const QString &folder, const ClassReading &previous
     const int total = int(infos.size());
     reading.entries.resize(total);
     std::atomic<int> done = 0;
-    // Files are read on every core: the reading of a school's folder is bound by parsing.
+    // Files are read on every core: the reading of a school's folder is bound by parsing. Not
+    // on Qt's global pool, which the GUI thread's painting waits on.
+    static QThreadPool readers;
     QList<int> indexes(total);
     std::iota(indexes.begin(), indexes.end(), 0);
-    QtConcurrent::blockingMap(indexes, [&](int i) {
+    QtConcurrent::blockingMap(&readers, indexes, [&](int i) {
         const QFileInfo &info = infos[i];
         const PupilEntry *before = known.value(info.fileName());
         PupilEntry &entry = reading.entries[i];

@@ -146,6 +146,7 @@ ClassWindow::ClassWindow(QWidget *parent)
         if (state == Qt::ApplicationActive && !watcher_.isRunning())
             reread();
     });
+    readingThread_.setMaxThreadCount(1);
     resize(1100, 700);
 }
 
@@ -176,7 +177,7 @@ void ClassWindow::reread()
     status_->setText(tr("Lecture du dossier %1…").arg(QDir::toNativeSeparators(folder_)));
     progress_->setValue(0);
     progress_->show();
-    watcher_.setFuture(QtConcurrent::run([folder = folder_, previous = reading_](QPromise<ClassReading> &promise) {
+    watcher_.setFuture(QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<ClassReading> &promise) {
         promise.addResult(readClassFolder(folder, previous, [&promise](int done, int total) {
             if (done == 1)
                 promise.setProgressRange(0, total);

@@ -8,6 +8,7 @@
 
 #include <QFutureWatcher>
 #include <QMainWindow>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -63,6 +64,8 @@ private:
 
     QString folder_;
     ClassReading reading_;
+    // The reading's own thread: Qt's global pool is the painting's.
+    QThreadPool readingThread_;
     QFutureWatcher<ClassReading> watcher_;
     bool readAgain_ = false;
     ClassModel *model_;
