@@ -126,7 +126,8 @@ bool benchClass(const QString &name, int pupils, int games)
             best = opening;
     }
     if (rows != pupils || best.pupils != pupils || bytes == 0) {
-        std::fprintf(stderr, "classview: %s showed %d and %d pupils of %d\n", qPrintable(name), rows, best.pupils, pupils);
+        std::fprintf(stderr, "classview: %s showed %d and %d pupils of %d\n", qPrintable(name), rows, best.pupils,
+                     pupils);
         return false;
     }
     const std::string prefix = "classview_" + name.toStdString();

@@ -172,9 +172,15 @@ QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList titles{tr("Élève"),           tr("Niveau"),          tr("Parties"),
-                                    tr("Dernière partie"), tr("Derniers points"), tr("Meilleurs points"),
-                                    tr("Moyenne des 5 dernières"), tr("Passages de niveau"), tr("Jours depuis"),
+    static const QStringList titles{tr("Élève"),
+                                    tr("Niveau"),
+                                    tr("Parties"),
+                                    tr("Dernière partie"),
+                                    tr("Derniers points"),
+                                    tr("Meilleurs points"),
+                                    tr("Moyenne des 5 dernières"),
+                                    tr("Passages de niveau"),
+                                    tr("Jours depuis"),
                                     tr("Lignes illisibles")};
     return titles.value(section);
 }

@@ -12,7 +12,19 @@ class ClassModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Name, Level, Games, LastDate, LastPoints, BestPoints, Average, Promotions, DaysSince, Unreadable, ColumnCount };
+    enum Column {
+        Name,
+        Level,
+        Games,
+        LastDate,
+        LastPoints,
+        BestPoints,
+        Average,
+        Promotions,
+        DaysSince,
+        Unreadable,
+        ColumnCount
+    };
     // The value a column sorts by: numbers as numbers, dates as dates (an unreadable date
     // sorts before every readable one), nothing shown as lowest.
     static constexpr int SortRole = Qt::UserRole;

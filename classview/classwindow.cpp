@@ -83,12 +83,10 @@ ClassWindow::ClassWindow(QWidget *parent)
     filter_->setPlaceholderText(tr("Chercher un élève par son nom…"));
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
-    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        openPupil(model_->pupil(proxy_->mapToSource(index).row()).name);
-    });
-    connect(table_, &QTableView::activated, this, [this](const QModelIndex &index) {
-        openPupil(model_->pupil(proxy_->mapToSource(index).row()).name);
-    });
+    connect(table_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { openPupil(model_->pupil(proxy_->mapToSource(index).row()).name); });
+    connect(table_, &QTableView::activated, this,
+            [this](const QModelIndex &index) { openPupil(model_->pupil(proxy_->mapToSource(index).row()).name); });
 
     auto *classPage = new QWidget(this);
     auto *classLayout = new QVBoxLayout(classPage);
@@ -177,13 +175,14 @@ void ClassWindow::reread()
     status_->setText(tr("Lecture du dossier %1…").arg(QDir::toNativeSeparators(folder_)));
     progress_->setValue(0);
     progress_->show();
-    watcher_.setFuture(QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<ClassReading> &promise) {
-        promise.addResult(readClassFolder(folder, previous, [&promise](int done, int total) {
-            if (done == 1)
-                promise.setProgressRange(0, total);
-            promise.setProgressValue(done);
+    watcher_.setFuture(
+        QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<ClassReading> &promise) {
+            promise.addResult(readClassFolder(folder, previous, [&promise](int done, int total) {
+                if (done == 1)
+                    promise.setProgressRange(0, total);
+                promise.setProgressValue(done);
+            }));
         }));
-    }));
 }
 
 bool ClassWindow::isReading() const
@@ -208,8 +207,8 @@ void ClassWindow::showReading()
 {
     const QDate today = QDate::currentDate();
     const QString selected = table_->currentIndex().isValid()
-                                 ? model_->pupil(proxy_->mapToSource(table_->currentIndex()).row()).name
-                                 : QString();
+        ? model_->pupil(proxy_->mapToSource(table_->currentIndex()).row()).name
+        : QString();
     const bool firstRows = model_->rowCount() == 0;
     model_->setReading(reading_, today);
     if (firstRows)

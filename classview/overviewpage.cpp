@@ -40,7 +40,8 @@ void OverviewPage::showFrom(const ClassReading &reading, QDate today)
     for (const PupilEntry &entry : reading.entries)
         pupils.push_back(entry.history.get());
     const std::chrono::sys_days day = toSysDays(today);
-    const QDate firstMonday = toQDate(std::chrono::year_month_day(startOfWeek(day) - std::chrono::weeks(weeksShown - 1)));
+    const QDate firstMonday
+        = toQDate(std::chrono::year_month_day(startOfWeek(day) - std::chrono::weeks(weeksShown - 1)));
     replaceChart(levels_, levelsChart(pupilsPerLevel(pupils)));
     replaceChart(weeks_, weeksChart(gamesPerWeek(pupils, day, weeksShown), firstMonday));
 }

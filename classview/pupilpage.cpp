@@ -55,8 +55,8 @@ void PupilPage::showFrom(const ClassModel &model)
                             model.text(row, ClassModel::LastDate));
     if (summary.mayNeedHelp)
         text += QLatin1Char('\n')
-                + tr("%1 parties de suite sans passer de niveau : cet élève a peut-être besoin d'aide.")
-                      .arg(summary.gamesWithoutPromotion);
+            + tr("%1 parties de suite sans passer de niveau : cet élève a peut-être besoin d'aide.")
+                  .arg(summary.gamesWithoutPromotion);
     const std::size_t unreadable = pupil.history->unreadableLines.size();
     if (unreadable > 0)
         text += QLatin1Char('\n') + tr("%n ligne(s) illisible(s), marquée(s) ci-dessous.", nullptr, int(unreadable));
@@ -70,7 +70,8 @@ void PupilPage::showFrom(const ClassModel &model)
         auto *item = new QListWidgetItem(lineText(lines[i]), lines_);
         if (std::find(bad.begin(), bad.end(), i) != bad.end()) {
             item->setBackground(QColor(255, 220, 220));
-            item->setToolTip(tr("Cette ligne ne se lit pas comme un résultat de partie : elle est montrée telle quelle."));
+            item->setToolTip(
+                tr("Cette ligne ne se lit pas comme un résultat de partie : elle est montrée telle quelle."));
         }
     }
     lines_->scrollToBottom();

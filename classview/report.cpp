@@ -88,7 +88,8 @@ public:
         for (int i = 0; i < columns.size(); ++i) {
             const qreal w = columns[i].share * width_;
             const QString text = painter_.fontMetrics().elidedText(cells.value(i), Qt::ElideRight, int(w - 2 * pad));
-            painter_.drawText(QRectF(x + pad, y_, w - 2 * pad, rowHeight_), columns[i].alignment | Qt::AlignVCenter, text);
+            painter_.drawText(QRectF(x + pad, y_, w - 2 * pad, rowHeight_), columns[i].alignment | Qt::AlignVCenter,
+                              text);
             x += w;
         }
         y_ += rowHeight_;
@@ -123,15 +124,19 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
                   QDate today)
 {
     const QList<Column> columns{
-        {QStringLiteral("Élève"), 0.2, Qt::AlignLeft}, {QStringLiteral("Niveau"), 0.08},
-        {QStringLiteral("Parties"), 0.08},          {QStringLiteral("Dernière partie"), 0.15},
-        {QStringLiteral("Dern. pts"), 0.11},        {QStringLiteral("Meilleurs"), 0.1},
-        {QStringLiteral("Moy. 5"), 0.09},           {QStringLiteral("Passages"), 0.1},
+        {QStringLiteral("Élève"), 0.2, Qt::AlignLeft},
+        {QStringLiteral("Niveau"), 0.08},
+        {QStringLiteral("Parties"), 0.08},
+        {QStringLiteral("Dernière partie"), 0.15},
+        {QStringLiteral("Dern. pts"), 0.11},
+        {QStringLiteral("Meilleurs"), 0.1},
+        {QStringLiteral("Moy. 5"), 0.09},
+        {QStringLiteral("Passages"), 0.1},
         {QStringLiteral("Jours"), 0.09},
     };
-    const QList<int> shown{ClassModel::Name,       ClassModel::Level,   ClassModel::Games,
-                           ClassModel::LastDate,   ClassModel::LastPoints, ClassModel::BestPoints,
-                           ClassModel::Average,    ClassModel::Promotions, ClassModel::DaysSince};
+    const QList<int> shown{ClassModel::Name,     ClassModel::Level,      ClassModel::Games,
+                           ClassModel::LastDate, ClassModel::LastPoints, ClassModel::BestPoints,
+                           ClassModel::Average,  ClassModel::Promotions, ClassModel::DaysSince};
     int games = 0;
     int helped = 0;
     for (int row : rows) {
@@ -145,7 +150,8 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
                   .arg(games),
               11);
     if (helped > 0)
-        page.line(QStringLiteral("Sur fond orangé : %1 élève(s) ayant joué %2 parties ou plus de suite sans passer de niveau.")
+        page.line(QStringLiteral(
+                      "Sur fond orangé : %1 élève(s) ayant joué %2 parties ou plus de suite sans passer de niveau.")
                       .arg(helped)
                       .arg(gamesBeforeHelp),
                   10);
@@ -171,12 +177,14 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row)
     const PupilEntry &pupil = model.pupil(row);
     const PupilSummary &summary = model.summary(row);
     page.line(pupil.name, 16, true);
-    page.line(QStringLiteral("Niveau %1 · %2 parties · %3 passage(s) de niveau · meilleurs points : %4 · moyenne des 5 dernières : %5")
-                  .arg(summary.level)
-                  .arg(summary.games)
-                  .arg(summary.promotions)
-                  .arg(model.text(row, ClassModel::BestPoints), model.text(row, ClassModel::Average)),
-              10);
+    page.line(
+        QStringLiteral(
+            "Niveau %1 · %2 parties · %3 passage(s) de niveau · meilleurs points : %4 · moyenne des 5 dernières : %5")
+            .arg(summary.level)
+            .arg(summary.games)
+            .arg(summary.promotions)
+            .arg(model.text(row, ClassModel::BestPoints), model.text(row, ClassModel::Average)),
+        10);
     if (summary.mayNeedHelp)
         page.line(QStringLiteral("%1 parties de suite sans passer de niveau : cet élève a peut-être besoin d'aide.")
                       .arg(summary.gamesWithoutPromotion),
@@ -191,7 +199,8 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row)
     const int notes = 2;
     const std::size_t fitting = std::size_t(std::max(page.rowsLeft() - 1 - notes, 0));
     const std::size_t shown = std::min(games.size(), fitting);
-    page.row(columns, {QStringLiteral("Date"), QStringLiteral("Niveau"), QStringLiteral("Activité"), QStringLiteral("Points")},
+    page.row(columns,
+             {QStringLiteral("Date"), QStringLiteral("Niveau"), QStringLiteral("Activité"), QStringLiteral("Points")},
              true);
     for (std::size_t i = games.size() - shown; i < games.size(); ++i) {
         const ResultLine &game = games[i];
@@ -203,7 +212,8 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row)
                  false, game.points >= promotionPoints ? QColor(215, 240, 215) : QColor());
     }
     if (shown < games.size())
-        page.line(QStringLiteral("Les %1 parties précédentes sont dans le fichier de l'élève.").arg(games.size() - shown), 9);
+        page.line(
+            QStringLiteral("Les %1 parties précédentes sont dans le fichier de l'élève.").arg(games.size() - shown), 9);
     if (unreadable > 0)
         page.line(QStringLiteral("%1 ligne(s) du fichier ne se lisent pas comme un résultat.").arg(unreadable), 9);
 }

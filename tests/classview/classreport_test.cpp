@@ -94,8 +94,7 @@ private slots:
         const int bruno = model_.row(QStringLiteral("Bruno"));
         std::unique_ptr<QChart> chart(pupilChart(*model_.pupil(bruno).history));
         render(chart.get());
-        QCOMPARE(pointsOf(chart.get(), "Points"),
-                 QList<QPointF>({{1, 2}, {2, 4}, {3, 6}, {4, 8}, {5, 5}}));
+        QCOMPARE(pointsOf(chart.get(), "Points"), QList<QPointF>({{1, 2}, {2, 4}, {3, 6}, {4, 8}, {5, 5}}));
         QCOMPARE(pointsOf(chart.get(), "Seuil de passage (10 points)"), QList<QPointF>({{0.5, 10}, {5.5, 10}}));
         const QList<QPointF> levels = pointsOf(chart.get(), "Niveau");
         QCOMPARE(levels.size(), 10);
@@ -112,8 +111,8 @@ private slots:
         const int alice = model_.row(QStringLiteral("Alice"));
         std::unique_ptr<QChart> chart(pupilChart(*model_.pupil(alice).history));
         render(chart.get());
-        QCOMPARE(pointsOf(chart.get(), "Niveau"), QList<QPointF>({{0.5, 1}, {1.5, 1}, {1.5, 2}, {2.5, 2}, {2.5, 3},
-                                                                  {3.5, 3}, {3.5, 3}, {4.5, 3}}));
+        QCOMPARE(pointsOf(chart.get(), "Niveau"),
+                 QList<QPointF>({{0.5, 1}, {1.5, 1}, {1.5, 2}, {2.5, 2}, {2.5, 3}, {3.5, 3}, {3.5, 3}, {4.5, 3}}));
     }
 
     void overviewCharts()

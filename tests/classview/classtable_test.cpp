@@ -41,12 +41,13 @@ private slots:
             if (!entry.isPupil())
                 listed << entry.name + QStringLiteral(": ") + entry.problem;
         }
-        QCOMPARE(listed, QStringList({
-                             QStringLiteral("Alice.a1B2c3: fichier temporaire laissé par un enregistrement interrompu"),
-                             QStringLiteral("archives: dossier"),
-                             QStringLiteral("notes.txt: pas un fichier d'élève"),
-                             QStringLiteral("photo.png: pas un fichier d'élève"),
-                         }));
+        QCOMPARE(listed,
+                 QStringList({
+                     QStringLiteral("Alice.a1B2c3: fichier temporaire laissé par un enregistrement interrompu"),
+                     QStringLiteral("archives: dossier"),
+                     QStringLiteral("notes.txt: pas un fichier d'élève"),
+                     QStringLiteral("photo.png: pas un fichier d'élève"),
+                 }));
     }
 
     void figures_data()
@@ -61,12 +62,14 @@ private slots:
         QTest::newRow("five games without a promotion, two unreadable lines")
             << "Bruno" << QStringList{"Bruno", "1", "5", "04/12/2026", "5", "8", "5,0", "0", "11", "2"} << true;
         QTest::newRow("US dates, level 11")
-            << QStringLiteral("Chlo\u00e9") << QStringList{QStringLiteral("Chlo\u00e9"), "11", "2", "14/12/2026", "100", "100", "54,5", "1", "1", "0"}
+            << QStringLiteral("Chlo\u00e9")
+            << QStringList{QStringLiteral("Chlo\u00e9"), "11", "2", "14/12/2026", "100", "100", "54,5", "1", "1", "0"}
             << false;
-        QTest::newRow("new pupil") << "Dylan" << QStringList{"Dylan", "1", "0", "—", "—", "—", "—", "0", "—", "0"} << false;
-        QTest::newRow("date that is no date") << QStringLiteral("=Zo\u00e9")
-                                              << QStringList{QStringLiteral("=Zo\u00e9"), "2", "1", "mardi", "11", "11", "11,0", "1", "—", "0"}
-                                              << false;
+        QTest::newRow("new pupil") << "Dylan" << QStringList{"Dylan", "1", "0", "—", "—", "—", "—", "0", "—", "0"}
+                                   << false;
+        QTest::newRow("date that is no date")
+            << QStringLiteral("=Zo\u00e9")
+            << QStringList{QStringLiteral("=Zo\u00e9"), "2", "1", "mardi", "11", "11", "11,0", "1", "—", "0"} << false;
     }
 
     void figures()
@@ -107,15 +110,16 @@ private slots:
 
     void csvBytes()
     {
-        const QByteArray expected = "\xEF\xBB\xBF"
-                                    "\xC3\x89l\xC3\xA8ve;Niveau;Parties;Derni\xC3\xA8re partie;Derniers points;Meilleurs points;"
-                                    "Moyenne des 5 derni\xC3\xA8res;Passages de niveau;Jours depuis;Lignes illisibles;"
-                                    "Besoin d'aide\r\n"
-                                    "'=Zo\xC3\xA9;2;1;mardi;11;11;11,0;1;;0;\r\n"
-                                    "Alice;3;4;2026-12-10;6;12;8,0;2;5;0;\r\n"
-                                    "Bruno;1;5;2026-12-04;5;8;5,0;0;11;2;oui\r\n"
-                                    "Chlo\xC3\xA9;11;2;2026-12-14;100;100;54,5;1;1;0;\r\n"
-                                    "Dylan;1;0;;;;;0;;0;\r\n";
+        const QByteArray expected
+            = "\xEF\xBB\xBF"
+              "\xC3\x89l\xC3\xA8ve;Niveau;Parties;Derni\xC3\xA8re partie;Derniers points;Meilleurs points;"
+              "Moyenne des 5 derni\xC3\xA8res;Passages de niveau;Jours depuis;Lignes illisibles;"
+              "Besoin d'aide\r\n"
+              "'=Zo\xC3\xA9;2;1;mardi;11;11;11,0;1;;0;\r\n"
+              "Alice;3;4;2026-12-10;6;12;8,0;2;5;0;\r\n"
+              "Bruno;1;5;2026-12-04;5;8;5,0;0;11;2;oui\r\n"
+              "Chlo\xC3\xA9;11;2;2026-12-14;100;100;54,5;1;1;0;\r\n"
+              "Dylan;1;0;;;;;0;;0;\r\n";
         QCOMPARE(classCsv(model_, csvSeparator(QLocale())), expected);
     }
 

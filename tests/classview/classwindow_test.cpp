@@ -50,7 +50,8 @@ private slots:
     {
         QCOMPARE(table_->model()->rowCount(), 5);
         QCOMPARE(window_->findChild<QListWidget *>(QStringLiteral("unrecognisedFiles"))->count(), 4);
-        QCOMPARE(names(), QStringList({QStringLiteral("=Zo\u00e9"), "Alice", "Bruno", QStringLiteral("Chlo\u00e9"), "Dylan"}));
+        QCOMPARE(names(),
+                 QStringList({QStringLiteral("=Zo\u00e9"), "Alice", "Bruno", QStringLiteral("Chlo\u00e9"), "Dylan"}));
     }
 
     void typingFilters()
@@ -100,10 +101,12 @@ private slots:
         auto *lines = window_->findChild<PupilPage *>()->findChild<QListWidget *>(QStringLiteral("pupilLines"));
         QCOMPARE(lines->count(), 3);
         writeBytes(folder_ + QStringLiteral("Dylan"), pupilFile(2, fractionner("14/12/2026", 1, 10)));
-        QTRY_COMPARE(window_->model().index(window_->model().row(QStringLiteral("Dylan")), ClassModel::Games).data().toString(),
-                     "1");
-        QCOMPARE(window_->model().index(window_->model().row(QStringLiteral("Dylan")), ClassModel::Level).data().toString(),
-                 "2");
+        QTRY_COMPARE(
+            window_->model().index(window_->model().row(QStringLiteral("Dylan")), ClassModel::Games).data().toString(),
+            "1");
+        QCOMPARE(
+            window_->model().index(window_->model().row(QStringLiteral("Dylan")), ClassModel::Level).data().toString(),
+            "2");
         QCOMPARE(lines->count(), 4);
         // A new pupil registered on another machine.
         writeBytes(folder_ + QStringLiteral("Emma"), pupilFile(1, {}));

@@ -40,8 +40,13 @@ class ClassOverviewTest : public QObject
 private slots:
     void levels()
     {
-        const std::vector<PupilHistory> pupils{pupil(1, {}), pupil(3, {}), pupil(3, {}), pupil(10, {}), pupil(11, {}),
-                                               pupil(0, {}), readPupilHistory("pas un élève")};
+        const std::vector<PupilHistory> pupils{pupil(1, {}),
+                                               pupil(3, {}),
+                                               pupil(3, {}),
+                                               pupil(10, {}),
+                                               pupil(11, {}),
+                                               pupil(0, {}),
+                                               readPupilHistory("pas un élève")};
         QCOMPARE(toList(pupilsPerLevel(pointers(pupils))), QList<int>({2, 0, 2, 0, 0, 0, 0, 0, 0, 2}));
     }
 

@@ -16,7 +16,7 @@ QByteArray game(int points, int daysAgo = 1)
 {
     const year_month_day day(today - days(daysAgo));
     const QByteArray date = QByteArray::number(unsigned(day.day())) + '/' + QByteArray::number(unsigned(day.month()))
-                            + '/' + QByteArray::number(int(day.year()));
+        + '/' + QByteArray::number(int(day.year()));
     return QByteArray::fromStdString(resultLine(date.toStdString(), 3, 1, points)) + "\r\n";
 }
 
@@ -53,33 +53,31 @@ private slots:
         QTest::addColumn<bool>("help");
 
         QTest::newRow("new pupil") << pupilFile(1, {}) << 1 << 0 << 0 << -1 << -1 << -1.0 << 0 << -1 << 0 << false;
-        QTest::newRow("one promoted game") << pupilFile(2, game(12, 3)) << 2 << 1 << 0 << 12 << 12 << 12.0 << 1 << 3 << 0
-                                           << false;
+        QTest::newRow("one promoted game")
+            << pupilFile(2, game(12, 3)) << 2 << 1 << 0 << 12 << 12 << 12.0 << 1 << 3 << 0 << false;
         QTest::newRow("four games since a promotion")
-            << pupilFile(2, game(10, 9) + game(3) + game(4) + game(5) + game(6, 0)) << 2 << 5 << 0 << 6 << 10 << 5.6 << 1
-            << 0 << 4 << false;
+            << pupilFile(2, game(10, 9) + game(3) + game(4) + game(5) + game(6, 0)) << 2 << 5 << 0 << 6 << 10 << 5.6
+            << 1 << 0 << 4 << false;
         QTest::newRow("five games since a promotion")
             << pupilFile(2, game(15) + game(3) + game(4) + game(5) + game(6) + game(9)) << 2 << 6 << 0 << 9 << 15 << 5.4
             << 1 << 1 << 5 << true;
-        QTest::newRow("five games, never promoted")
-            << pupilFile(1, game(0) + game(1) + game(2) + game(3) + game(4)) << 1 << 5 << 0 << 4 << 4 << 2.0 << 0 << 1
-            << 5 << true;
+        QTest::newRow("five games, never promoted") << pupilFile(1, game(0) + game(1) + game(2) + game(3) + game(4))
+                                                    << 1 << 5 << 0 << 4 << 4 << 2.0 << 0 << 1 << 5 << true;
         QTest::newRow("a promotion ends the run")
             << pupilFile(2, game(1) + game(1) + game(1) + game(1) + game(1) + game(1) + game(10)) << 2 << 7 << 0 << 10
             << 10 << 2.8 << 1 << 1 << 0 << false;
-        QTest::newRow("100 points at level 11") << pupilFile(11, game(100)) << 11 << 1 << 0 << 100 << 100 << 100.0 << 1
-                                                << 1 << 0 << false;
+        QTest::newRow("100 points at level 11")
+            << pupilFile(11, game(100)) << 11 << 1 << 0 << 100 << 100 << 100.0 << 1 << 1 << 0 << false;
         QTest::newRow("unreadable lines counted, blank lines not")
             << pupilFile(1, game(4) + "bien jou\xe9 !\r\n\r\n  \r\n15/12/2026 -> Niveau 3 - Fraction\r\n" + game(7))
             << 1 << 2 << 2 << 7 << 7 << 5.5 << 0 << 1 << 2 << false;
         QTest::newRow("last date unreadable")
-            << pupilFile(1, game(4) + "mardi -> Niveau 1 - Fractionner une unit\xc3\xa9 : 8 point(s).\r\n") << 1 << 2 << 0
-            << 8 << 8 << 6.0 << 0 << -1 << 2 << false;
-        QTest::newRow("header lines from another editor")
-            << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11) << 4 << 1 << 0 << 11 << 11 << 11.0 << 1 << 1
-            << 0 << false;
-        QTest::newRow("no third header line") << QByteArray("Ton niveau :\r\n2\r\n") + game(9) << 2 << 1 << 0 << 9 << 9
-                                              << 9.0 << 0 << 1 << 1 << false;
+            << pupilFile(1, game(4) + "mardi -> Niveau 1 - Fractionner une unit\xc3\xa9 : 8 point(s).\r\n") << 1 << 2
+            << 0 << 8 << 8 << 6.0 << 0 << -1 << 2 << false;
+        QTest::newRow("header lines from another editor") << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11)
+                                                          << 4 << 1 << 0 << 11 << 11 << 11.0 << 1 << 1 << 0 << false;
+        QTest::newRow("no third header line")
+            << QByteArray("Ton niveau :\r\n2\r\n") + game(9) << 2 << 1 << 0 << 9 << 9 << 9.0 << 0 << 1 << 1 << false;
         QTest::newRow("third line neither header nor game")
             << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9) << 2 << 1 << 1 << 9 << 9 << 9.0 << 0 << 1 << 1
             << false;
