@@ -193,8 +193,15 @@ bool ClassWindow::isReading() const
 void ClassWindow::readingFinished()
 {
     progress_->hide();
-    if (watcher_.future().resultCount() > 0)
-        reading_ = watcher_.result();
+    if (watcher_.future().resultCount() == 0)
+        return;
+    ClassReading result = watcher_.result();
+    // The reading of a folder left for another one while it ran is not shown.
+    if (result.folder != folder_) {
+        reread();
+        return;
+    }
+    reading_ = std::move(result);
     showReading();
     watchFiles();
     if (readAgain_)

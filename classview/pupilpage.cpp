@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 PupilPage::PupilPage(const QString &name, QWidget *parent)
     : QWidget(parent)
     , name_(name)

@@ -26,7 +26,7 @@ struct Column
 class ReportPainter
 {
 public:
-    ReportPainter(QPagedPaintDevice &device)
+    explicit ReportPainter(QPagedPaintDevice &device)
         : device_(device)
         , painter_(&device)
         , width_(device.width())
