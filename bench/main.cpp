@@ -30,6 +30,7 @@ int main(int argc, char **argv)
         benchIdle();
         benchPieces();
         benchBoard();
+        benchClassView();
     } catch (const BenchError &error) {
         std::fprintf(stderr, "fractions-bench: %s\n", error.what());
         return 1;

@@ -5,6 +5,7 @@ void benchStartup();
 void benchIdle();
 void benchPieces();
 void benchBoard();
+void benchClassView();
 
 // The child processes timed or measured by the suites, each named by its first argument.
 int startupChild(int argc, char **argv); // --startup-child and --idle-child

@@ -83,19 +83,19 @@ struct MonthName
 
 // Full names in lower case; an abbreviation is any start of one of them, three letters or more.
 constexpr std::array monthNames{
-    MonthName{"janvier", 1},   MonthName{"février", 2},   MonthName{"mars", 3},      MonthName{"avril", 4},
-    MonthName{"mai", 5},       MonthName{"juin", 6},      MonthName{"juillet", 7},   MonthName{"août", 8},
-    MonthName{"septembre", 9}, MonthName{"octobre", 10},  MonthName{"novembre", 11}, MonthName{"décembre", 12},
-    MonthName{"january", 1},   MonthName{"february", 2},  MonthName{"march", 3},     MonthName{"april", 4},
-    MonthName{"may", 5},       MonthName{"june", 6},      MonthName{"july", 7},      MonthName{"august", 8},
-    MonthName{"september", 9}, MonthName{"october", 10},  MonthName{"november", 11}, MonthName{"december", 12},
-    MonthName{"januar", 1},    MonthName{"februar", 2},   MonthName{"märz", 3},      MonthName{"juni", 6},
-    MonthName{"juli", 7},      MonthName{"oktober", 10},  MonthName{"dezember", 12}, MonthName{"enero", 1},
-    MonthName{"febrero", 2},   MonthName{"marzo", 3},     MonthName{"abril", 4},     MonthName{"mayo", 5},
-    MonthName{"junio", 6},     MonthName{"julio", 7},     MonthName{"agosto", 8},    MonthName{"septiembre", 9},
-    MonthName{"setiembre", 9}, MonthName{"octubre", 10},  MonthName{"noviembre", 11}, MonthName{"diciembre", 12},
-    MonthName{"gennaio", 1},   MonthName{"febbraio", 2},  MonthName{"aprile", 4},    MonthName{"maggio", 5},
-    MonthName{"giugno", 6},    MonthName{"luglio", 7},    MonthName{"settembre", 9}, MonthName{"ottobre", 10},
+    MonthName{"janvier", 1},   MonthName{"février", 2},  MonthName{"mars", 3},       MonthName{"avril", 4},
+    MonthName{"mai", 5},       MonthName{"juin", 6},     MonthName{"juillet", 7},    MonthName{"août", 8},
+    MonthName{"septembre", 9}, MonthName{"octobre", 10}, MonthName{"novembre", 11},  MonthName{"décembre", 12},
+    MonthName{"january", 1},   MonthName{"february", 2}, MonthName{"march", 3},      MonthName{"april", 4},
+    MonthName{"may", 5},       MonthName{"june", 6},     MonthName{"july", 7},       MonthName{"august", 8},
+    MonthName{"september", 9}, MonthName{"october", 10}, MonthName{"november", 11},  MonthName{"december", 12},
+    MonthName{"januar", 1},    MonthName{"februar", 2},  MonthName{"märz", 3},       MonthName{"juni", 6},
+    MonthName{"juli", 7},      MonthName{"oktober", 10}, MonthName{"dezember", 12},  MonthName{"enero", 1},
+    MonthName{"febrero", 2},   MonthName{"marzo", 3},    MonthName{"abril", 4},      MonthName{"mayo", 5},
+    MonthName{"junio", 6},     MonthName{"julio", 7},    MonthName{"agosto", 8},     MonthName{"septiembre", 9},
+    MonthName{"setiembre", 9}, MonthName{"octubre", 10}, MonthName{"noviembre", 11}, MonthName{"diciembre", 12},
+    MonthName{"gennaio", 1},   MonthName{"febbraio", 2}, MonthName{"aprile", 4},     MonthName{"maggio", 5},
+    MonthName{"giugno", 6},    MonthName{"luglio", 7},   MonthName{"settembre", 9},  MonthName{"ottobre", 10},
     MonthName{"dicembre", 12},
 };
 
@@ -174,8 +174,8 @@ std::optional<std::chrono::year_month_day> dateOf(int year, int month, int day, 
 
 std::string resultLine(const std::string &date, int level, int activity, int points)
 {
-    const char *activityText = activity == 2 ? " - Isoler une fraction inférieure à l'unité : "
-                                             : " - Fractionner une unité : ";
+    const char *activityText
+        = activity == 2 ? " - Isoler une fraction inférieure à l'unité : " : " - Fractionner une unité : ";
     return date + " -> Niveau " + std::to_string(level) + activityText + std::to_string(points) + " point(s).";
 }
 

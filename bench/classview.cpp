@@ -1,0 +1,150 @@
+// Opening a class folder in the teacher's view: a class of 30 pupils with 200 games each and
+// a school of 1,000 pupils with 500 games each, each against the plain read of the same files'
+// bytes. "read" is the reading and the table's figures; "open" is the shown window from the
+// request to the table on screen, its reading off the GUI thread; "stall" is the longest time
+// the GUI thread answered no event meanwhile.
+
+#include "figures.h"
+#include "suites.h"
+
+#include "classview/classmodel.h"
+#include "classview/classreading.h"
+#include "classview/classwindow.h"
+#include "pupils/resultline.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int rounds = 5;
+
+template<class Work>
+double bestOf(int runs, Work &&work)
+{
+    Samples times;
+    for (int i = 0; i < runs; ++i)
+        times.add(millisecondsOf(work));
+    return times.min();
+}
+
+// Pupils' files as the game writes them: games over the last months, promotions now and then.
+bool writeClass(const QString &folder, int pupils, int games)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int pupil = 0; pupil < pupils; ++pupil) {
+        std::string text = "Ton niveau :\r\n1\r\nTes résultats :\r\n";
+        int level = 1;
+        for (int game = 0; game < games; ++game) {
+            const int points = (pupil * 7 + game * 13) % 15;
+            const int day = 1 + game % 28;
+            const int month = 1 + (game / 28) % 12;
+            char date[16];
+            std::snprintf(date, sizeof date, "%02d/%02d/2026", day, month);
+            text += resultLine(date, std::min(level, 10), level > 5 ? 2 : 1, points) + "\r\n";
+            if (points >= 10)
+                ++level;
+        }
+        std::ofstream file(QStringLiteral("%1/Eleve%2").arg(folder).arg(pupil, 4, 10, QLatin1Char('0')).toStdString(),
+                           std::ios::binary);
+        file << text;
+        if (!file)
+            return false;
+    }
+    return true;
+}
+
+// The floor: every file of the folder read into memory, nothing more.
+qint64 readBytes(const QString &folder)
+{
+    qint64 total = 0;
+    const QFileInfoList infos = QDir(folder).entryInfoList(QDir::Files);
+    for (const QFileInfo &info : infos) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            total += file.readAll().size();
+    }
+    return total;
+}
+
+struct Opening
+{
+    double milliseconds = -1;
+    double longestStall = -1;
+    int pupils = 0;
+};
+
+// The window opening the folder, with a timer that notes how long the GUI thread goes unanswered.
+Opening openInWindow(const QString &folder)
+{
+    ClassWindow window;
+    window.show();
+    QEventLoop loop;
+    QObject::connect(&window, &ClassWindow::readingShown, &loop, &QEventLoop::quit);
+    QTimer tick;
+    tick.setInterval(0);
+    QElapsedTimer sinceTick;
+    double longest = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    sinceTick.start();
+    tick.start();
+    window.openFolder(folder);
+    loop.exec();
+    Opening opening;
+    opening.milliseconds = clock.nsecsElapsed() / 1e6;
+    opening.longestStall = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+    opening.pupils = window.model().rowCount();
+    return opening;
+}
+
+void benchClass(const QString &name, int pupils, int games)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/classe/");
+    if (!dir.isValid() || !writeClass(folder, pupils, games))
+        throw BenchError("classview: the class " + name.toStdString() + " could not be written");
+    qint64 bytes = 0;
+    const double floor = bestOf(rounds, [&] { bytes = readBytes(folder); });
+    int rows = 0;
+    const double read = bestOf(rounds, [&] {
+        ClassModel model;
+        model.setReading(readClassFolder(folder), QDate::currentDate());
+        rows = model.rowCount();
+    });
+    Opening best;
+    for (int i = 0; i < rounds; ++i) {
+        const Opening opening = openInWindow(folder);
+        if (best.milliseconds < 0 || opening.milliseconds < best.milliseconds)
+            best = opening;
+    }
+    if (rows != pupils || best.pupils != pupils || bytes == 0)
+        throw BenchError("classview: " + name.toStdString() + " showed " + std::to_string(rows) + " and "
+                         + std::to_string(best.pupils) + " pupils of " + std::to_string(pupils));
+    const std::string prefix = "classview_" + name.toStdString();
+    printFigure(prefix + "_read", read, "ms", floor);
+    printFigure(prefix + "_open", best.milliseconds, "ms", floor);
+    printFigure(prefix + "_stall", best.longestStall, "ms", floor);
+}
+
+} // namespace
+
+void benchClassView()
+{
+    benchClass(QStringLiteral("30x200"), 30, 200);
+    benchClass(QStringLiteral("1000x500"), 1000, 500);
+}

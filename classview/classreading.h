@@ -1,0 +1,48 @@
+#pragma once
+
+// A class folder read into memory: one entry per entry of the folder, pupil file or not.
+// Reading touches no widget and runs on any thread.
+
+#include "pupils/pupilhistory.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct PupilEntry
+{
+    QString name; // the file's name, which is the pupil's name
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+    // Shared between readings: an unchanged file is not read nor copied again. Never null.
+    std::shared_ptr<const PupilHistory> history = std::make_shared<const PupilHistory>();
+    QString problem; // why the entry is no pupil file; empty for a pupil file
+
+    bool isPupil() const
+    {
+        return history->recognised;
+    }
+};
+
+struct ClassReading
+{
+    QString folder;
+    bool folderFound = false;
+    QList<PupilEntry> entries; // in the folder's order of names
+};
+
+// The largest file read as a pupil file: a pupil's file of a thousand games is under 100 KB.
+constexpr qint64 largestPupilFile = 16 * 1024 * 1024;
+
+// The entry of one file of the folder.
+PupilEntry readPupilEntry(const QString &path);
+
+// Reads every entry of the folder, on several threads. Entries of `previous` whose file has
+// kept its size and time are taken over without reading it again. `progress(done, total)`
+// follows the reading; it is called from the reading threads.
+ClassReading readClassFolder(const QString &folder, const ClassReading &previous = {},
+                             const std::function<void(int, int)> &progress = {});

@@ -1,0 +1,73 @@
+#include "pupilhistory.h"
+
+#include "pupilformat.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view levelHeader = "Ton niveau :";
+constexpr std::string_view resultsHeader = "Tes résultats :";
+
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(" \t");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+} // namespace
+
+PupilHistory readPupilHistory(std::string_view bytes)
+{
+    PupilHistory history;
+    if (bytes.starts_with(byteOrderMark))
+        bytes.remove_prefix(byteOrderMark.size());
+    history.lines = lignesDuFichier(bytes);
+    if (history.lines.size() < 2 || withoutTrailingBlanks(history.lines[0]) != levelHeader) {
+        history.lines.clear();
+        return history;
+    }
+    const std::optional<int> level = niveauDeLaLigne(history.lines[1]);
+    if (!level) {
+        history.lines.clear();
+        return history;
+    }
+    history.recognised = true;
+    history.level = *level;
+    history.games.reserve(history.lines.size() - 2);
+    for (std::size_t i = 2; i < history.lines.size(); ++i) {
+        const std::string_view line = withoutTrailingBlanks(history.lines[i]);
+        if (std::optional<ResultLine> game = parseResultLine(line))
+            history.games.push_back(std::move(*game));
+        else if (!line.empty() && !(i == 2 && line == resultsHeader))
+            history.unreadableLines.push_back(i);
+    }
+    return history;
+}
+
+PupilSummary summarise(const PupilHistory &history, std::chrono::sys_days today)
+{
+    PupilSummary summary;
+    summary.level = history.level;
+    const std::vector<ResultLine> &games = history.games;
+    summary.games = int(games.size());
+    if (games.empty())
+        return summary;
+    summary.lastGame = games.back();
+    const auto byPoints = [](const ResultLine &a, const ResultLine &b) { return a.points < b.points; };
+    summary.bestPoints = std::max_element(games.begin(), games.end(), byPoints)->points;
+    const std::size_t lastFive = std::min<std::size_t>(5, games.size());
+    const double sum = std::accumulate(games.end() - std::ptrdiff_t(lastFive), games.end(), 0.0,
+                                       [](double total, const ResultLine &game) { return total + game.points; });
+    summary.averageOfLastFive = sum / double(lastFive);
+    const auto promoted = [](const ResultLine &game) { return game.points >= promotionPoints; };
+    summary.promotions = int(std::count_if(games.begin(), games.end(), promoted));
+    if (games.back().date)
+        summary.daysSinceLastGame = int((today - std::chrono::sys_days(*games.back().date)).count());
+    const auto lastPromotion = std::find_if(games.rbegin(), games.rend(), promoted);
+    summary.gamesWithoutPromotion = int(lastPromotion - games.rbegin());
+    summary.mayNeedHelp = summary.gamesWithoutPromotion >= gamesBeforeHelp;
+    return summary;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// A pupil file read as data for the teacher, and the figures of a pupil's progress.
+
+#include "resultline.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Points a game needs for the pupil to move up a level.
+constexpr int promotionPoints = 10;
+
+// Games in a row without a promotion after which a pupil may need help.
+constexpr int gamesBeforeHelp = 5;
+
+struct PupilHistory
+{
+    // False when the bytes are not a pupil file: no "Ton niveau :" first line, or no level
+    // on the second line. Nothing else below is then filled.
+    bool recognised = false;
+    int level = 0; // the level the next game starts from, as the file stores it
+    std::vector<std::string> lines; // every line, as written
+    std::vector<ResultLine> games; // the result lines that can be read, in file order
+    // Indexes in `lines` of the lines after the two header lines that are neither
+    // "Tes résultats :", blank, nor a result line: shown as written and counted, never dropped.
+    std::vector<std::size_t> unreadableLines;
+};
+
+// Reads the bytes of a file. A UTF-8 byte-order mark and spaces after the first line's text
+// are allowed (files saved by another editor).
+PupilHistory readPupilHistory(std::string_view bytes);
+
+struct PupilSummary
+{
+    int level = 0;
+    int games = 0;
+    std::optional<ResultLine> lastGame; // the last result line of the file
+    std::optional<int> bestPoints;
+    std::optional<double> averageOfLastFive; // of the last five games, or fewer when fewer
+    int promotions = 0; // games of promotionPoints or more
+    std::optional<int> daysSinceLastGame; // when the last game's date can be read
+    // Games since the last promotion, or since the first game when none was promoted. A pupil
+    // who has played gamesBeforeHelp games or more in a row without a promotion may need
+    // help, whatever the level: the run ends with the next game of 10 points or more.
+    int gamesWithoutPromotion = 0;
+    bool mayNeedHelp = false;
+};
+
+PupilSummary summarise(const PupilHistory &history, std::chrono::sys_days today);

@@ -1,0 +1,152 @@
+// The teacher's window driven as a teacher does: the class shows, typing filters it, a click
+// on a header sorts it, a double-click opens a pupil, a game finished elsewhere shows up, and
+// exports never land in the class folder.
+
+#include "fixtureclass.h"
+
+#include "classview/classmodel.h"
+#include "classview/classwindow.h"
+#include "classview/pupilpage.h"
+
+#include <QChartView>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ClassWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        dir_ = std::make_unique<QTemporaryDir>();
+        folder_ = dir_->path() + QStringLiteral("/ORVEL/");
+        writeFixtureClass(folder_);
+        window_ = std::make_unique<ClassWindow>();
+        QSignalSpy shown(window_.get(), &ClassWindow::readingShown);
+        window_->openFolder(folder_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTRY_VERIFY(!shown.isEmpty());
+        table_ = window_->findChild<QTableView *>(QStringLiteral("classTable"));
+        QVERIFY(table_);
+    }
+
+    void cleanup()
+    {
+        window_.reset();
+        dir_.reset();
+    }
+
+    void classShown()
+    {
+        QCOMPARE(table_->model()->rowCount(), 5);
+        QCOMPARE(window_->findChild<QListWidget *>(QStringLiteral("unrecognisedFiles"))->count(), 4);
+        QCOMPARE(names(),
+                 QStringList({QStringLiteral("=Zo\u00e9"), "Alice", "Bruno", QStringLiteral("Chlo\u00e9"), "Dylan"}));
+    }
+
+    void typingFilters()
+    {
+        auto *filter = window_->findChild<QLineEdit *>(QStringLiteral("nameFilter"));
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTest::keyClicks(filter, QStringLiteral("BR"));
+        QCOMPARE(names(), QStringList({"Bruno"}));
+        QTest::keyClick(filter, Qt::Key_Backspace);
+        QTest::keyClick(filter, Qt::Key_Backspace);
+        QCOMPARE(table_->model()->rowCount(), 5);
+    }
+
+    void headerClickSorts()
+    {
+        QHeaderView *header = table_->horizontalHeader();
+        const QPoint best(header->sectionViewportPosition(ClassModel::BestPoints) + 5, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, best);
+        QCOMPARE(names().first(), "Dylan"); // no game: nothing to show, lowest
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, best);
+        QCOMPARE(names().first(), QStringLiteral("Chlo\u00e9")); // 100 points
+    }
+
+    void doubleClickOpensPupil()
+    {
+        auto *tabs = window_->findChild<QTabWidget *>(QStringLiteral("tabs"));
+        const QRect bruno = table_->visualRect(table_->model()->index(2, ClassModel::Level));
+        // A double-click comes after the press and release of its first click.
+        QTest::mouseClick(table_->viewport(), Qt::LeftButton, {}, bruno.center());
+        QTest::mouseDClick(table_->viewport(), Qt::LeftButton, {}, bruno.center());
+        QTRY_COMPARE(tabs->count(), 3);
+        auto *page = qobject_cast<PupilPage *>(tabs->currentWidget());
+        QVERIFY(page);
+        QCOMPARE(page->name(), "Bruno");
+        auto *lines = page->findChild<QListWidget *>(QStringLiteral("pupilLines"));
+        QCOMPARE(lines->count(), 10);
+        // The Windows-1252 line is shown as it is, marked.
+        QCOMPARE(lines->item(5)->text(), QStringLiteral("bien jou\u00e9 !"));
+        QVERIFY(!lines->item(5)->toolTip().isEmpty());
+        QVERIFY(lines->item(6)->toolTip().isEmpty());
+        QVERIFY(page->findChild<QChartView *>(QStringLiteral("pupilChart"))->chart()->series().size() == 3);
+    }
+
+    void gameFinishedElsewhereShowsUp()
+    {
+        window_->openPupil(QStringLiteral("Dylan"));
+        auto *lines = window_->findChild<PupilPage *>()->findChild<QListWidget *>(QStringLiteral("pupilLines"));
+        QCOMPARE(lines->count(), 3);
+        writeBytes(folder_ + QStringLiteral("Dylan"), pupilFile(2, fractionner("14/12/2026", 1, 10)));
+        QTRY_COMPARE(
+            window_->model().index(window_->model().row(QStringLiteral("Dylan")), ClassModel::Games).data().toString(),
+            "1");
+        QCOMPARE(
+            window_->model().index(window_->model().row(QStringLiteral("Dylan")), ClassModel::Level).data().toString(),
+            "2");
+        QCOMPARE(lines->count(), 4);
+        // A new pupil registered on another machine.
+        writeBytes(folder_ + QStringLiteral("Emma"), pupilFile(1, {}));
+        QTRY_COMPARE(table_->model()->rowCount(), 6);
+    }
+
+    void exportsStayOutOfTheClassFolder()
+    {
+        const QByteArray alice = fileBytes(folder_ + QStringLiteral("Alice"));
+        QVERIFY(window_->exportCsv(folder_ + QStringLiteral("Alice")));
+        QVERIFY(window_->exportPdf(folder_ + QStringLiteral("rapport.pdf")));
+        QCOMPARE(fileBytes(folder_ + QStringLiteral("Alice")), alice);
+        QVERIFY(!QFile::exists(folder_ + QStringLiteral("rapport.pdf")));
+
+        QCOMPARE(window_->exportCsv(dir_->path() + QStringLiteral("/classe.csv")), std::nullopt);
+        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.csv")).contains("Bruno;1;5;2026-12-04;"));
+        QCOMPARE(window_->exportPdf(dir_->path() + QStringLiteral("/classe.pdf")), std::nullopt);
+        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.pdf")).startsWith("%PDF-"));
+    }
+
+private:
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList names() const
+    {
+        QStringList shown;
+        for (int row = 0; row < table_->model()->rowCount(); ++row)
+            shown << table_->model()->index(row, ClassModel::Name).data().toString();
+        return shown;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString folder_;
+    std::unique_ptr<ClassWindow> window_;
+    QTableView *table_ = nullptr;
+};
+
+QTEST_MAIN(ClassWindowTest)
+#include "classwindow_test.moc"

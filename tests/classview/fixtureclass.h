@@ -1,0 +1,59 @@
+#pragma once
+
+// A small class folder as pupils' machines leave it: dates of several locales, a hand-edited
+// line, a line in Windows-1252, a new pupil, and files that are no pupil file.
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// The day the fixture's figures are counted from.
+inline const QDate fixtureToday(2026, 12, 15);
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray fractionner(const QByteArray &date, int level, int points)
+{
+    return date + " -> Niveau " + QByteArray::number(level)
+        + " - Fractionner une unit\xc3\xa9 : " + QByteArray::number(points) + " point(s).\r\n";
+}
+
+inline QByteArray isoler(const QByteArray &date, int level, int points)
+{
+    return date + " -> Niveau " + QByteArray::number(level)
+        + " - Isoler une fraction inf\xc3\xa9rieure \xc3\xa0 l'unit\xc3\xa9 : " + QByteArray::number(points)
+        + " point(s).\r\n";
+}
+
+inline QByteArray pupilFile(int level, const QByteArray &games)
+{
+    return "Ton niveau :\r\n" + QByteArray::number(level) + "\r\nTes r\xc3\xa9sultats :\r\n" + games;
+}
+
+// Writes the class into `folder`, which is created.
+inline void writeFixtureClass(const QString &folder)
+{
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/archives")));
+    writeBytes(folder + QStringLiteral("/Alice"),
+               pupilFile(3,
+                         fractionner("01/12/2026", 1, 12) + fractionner("03/12/2026", 2, 10)
+                             + fractionner("08/12/2026", 3, 4) + fractionner("10/12/2026", 3, 6)));
+    writeBytes(folder + QStringLiteral("/Bruno"),
+               pupilFile(1,
+                         fractionner("2026-11-20", 1, 2) + fractionner("2026-11-23", 1, 4) + "bien jou\xe9 !\r\n"
+                             + fractionner("2026-11-27", 1, 6) + fractionner("2026-12-01", 1, 8)
+                             + "2026-12-02 -> Niveau 1 - Fraction\r\n" + fractionner("2026-12-04", 1, 5)));
+    writeBytes(folder + QStringLiteral("/Chlo\u00e9"),
+               pupilFile(11, isoler("12/13/26", 10, 9) + isoler("12/14/26", 10, 100)));
+    writeBytes(folder + QStringLiteral("/Dylan"), pupilFile(1, {}));
+    writeBytes(folder + QStringLiteral("/=Zo\u00e9"), pupilFile(2, fractionner("mardi", 1, 11)));
+    writeBytes(folder + QStringLiteral("/notes.txt"), "Penser aux \xc3\xa9valuations\r\n");
+    writeBytes(folder + QStringLiteral("/Alice.a1B2c3"), "Ton niveau :\r\n3\r\n");
+    writeBytes(folder + QStringLiteral("/photo.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+}

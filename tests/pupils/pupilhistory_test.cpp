@@ -1,0 +1,146 @@
+// A pupil file read for the teacher: which files are pupil files, which lines are games, and
+// the figures of the class table, "may need help" included.
+
+#include "pupils/pupilhistory.h"
+
+#include <QTest>
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_days today = 2026y / December / 15;
+
+// A game of the given points, played at level 3, `daysAgo` days before today.
+QByteArray game(int points, int daysAgo = 1)
+{
+    const year_month_day day(today - days(daysAgo));
+    const QByteArray date = QByteArray::number(unsigned(day.day())) + '/' + QByteArray::number(unsigned(day.month()))
+        + '/' + QByteArray::number(int(day.year()));
+    return QByteArray::fromStdString(resultLine(date.toStdString(), 3, 1, points)) + "\r\n";
+}
+
+QByteArray pupilFile(int level, const QByteArray &games)
+{
+    return "Ton niveau :\r\n" + QByteArray::number(level) + "\r\nTes r\xc3\xa9sultats :\r\n" + games;
+}
+
+// -1 stands for "nothing to show".
+int orNone(const std::optional<int> &value)
+{
+    return value.value_or(-1);
+}
+
+} // namespace
+
+class PupilHistoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void summary_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("unreadable");
+        QTest::addColumn<int>("lastPoints");
+        QTest::addColumn<int>("best");
+        QTest::addColumn<double>("average");
+        QTest::addColumn<int>("promotions");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("withoutPromotion");
+        QTest::addColumn<bool>("help");
+
+        QTest::newRow("new pupil") << pupilFile(1, {}) << 1 << 0 << 0 << -1 << -1 << -1.0 << 0 << -1 << 0 << false;
+        QTest::newRow("one promoted game")
+            << pupilFile(2, game(12, 3)) << 2 << 1 << 0 << 12 << 12 << 12.0 << 1 << 3 << 0 << false;
+        QTest::newRow("four games since a promotion")
+            << pupilFile(2, game(10, 9) + game(3) + game(4) + game(5) + game(6, 0)) << 2 << 5 << 0 << 6 << 10 << 5.6
+            << 1 << 0 << 4 << false;
+        QTest::newRow("five games since a promotion")
+            << pupilFile(2, game(15) + game(3) + game(4) + game(5) + game(6) + game(9)) << 2 << 6 << 0 << 9 << 15 << 5.4
+            << 1 << 1 << 5 << true;
+        QTest::newRow("five games, never promoted") << pupilFile(1, game(0) + game(1) + game(2) + game(3) + game(4))
+                                                    << 1 << 5 << 0 << 4 << 4 << 2.0 << 0 << 1 << 5 << true;
+        QTest::newRow("a promotion ends the run")
+            << pupilFile(2, game(1) + game(1) + game(1) + game(1) + game(1) + game(1) + game(10)) << 2 << 7 << 0 << 10
+            << 10 << 2.8 << 1 << 1 << 0 << false;
+        QTest::newRow("100 points at level 11")
+            << pupilFile(11, game(100)) << 11 << 1 << 0 << 100 << 100 << 100.0 << 1 << 1 << 0 << false;
+        QTest::newRow("unreadable lines counted, blank lines not")
+            << pupilFile(1, game(4) + "bien jou\xe9 !\r\n\r\n  \r\n15/12/2026 -> Niveau 3 - Fraction\r\n" + game(7))
+            << 1 << 2 << 2 << 7 << 7 << 5.5 << 0 << 1 << 2 << false;
+        QTest::newRow("last date unreadable")
+            << pupilFile(1, game(4) + "mardi -> Niveau 1 - Fractionner une unit\xc3\xa9 : 8 point(s).\r\n") << 1 << 2
+            << 0 << 8 << 8 << 6.0 << 0 << -1 << 2 << false;
+        QTest::newRow("header lines from another editor") << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11)
+                                                          << 4 << 1 << 0 << 11 << 11 << 11.0 << 1 << 1 << 0 << false;
+        QTest::newRow("no third header line")
+            << QByteArray("Ton niveau :\r\n2\r\n") + game(9) << 2 << 1 << 0 << 9 << 9 << 9.0 << 0 << 1 << 1 << false;
+        QTest::newRow("third line neither header nor game")
+            << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9) << 2 << 1 << 1 << 9 << 9 << 9.0 << 0 << 1 << 1
+            << false;
+    }
+
+    void summary()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, level);
+        QFETCH(int, games);
+        QFETCH(int, unreadable);
+        QFETCH(int, lastPoints);
+        QFETCH(int, best);
+        QFETCH(double, average);
+        QFETCH(int, promotions);
+        QFETCH(int, days);
+        QFETCH(int, withoutPromotion);
+        QFETCH(bool, help);
+        const PupilHistory history = readPupilHistory(file.toStdString());
+        QVERIFY(history.recognised);
+        QCOMPARE(int(history.unreadableLines.size()), unreadable);
+        const PupilSummary summary = summarise(history, today);
+        QCOMPARE(summary.level, level);
+        QCOMPARE(summary.games, games);
+        QCOMPARE(summary.lastGame ? summary.lastGame->points : -1, lastPoints);
+        QCOMPARE(orNone(summary.bestPoints), best);
+        QCOMPARE(summary.averageOfLastFive.value_or(-1.0), average);
+        QCOMPARE(summary.promotions, promotions);
+        QCOMPARE(orNone(summary.daysSinceLastGame), days);
+        QCOMPARE(summary.gamesWithoutPromotion, withoutPromotion);
+        QCOMPARE(summary.mayNeedHelp, help);
+    }
+
+    void linesKeptAsWritten()
+    {
+        const QByteArray odd = "bien jou\xe9 !";
+        const PupilHistory history = readPupilHistory((pupilFile(1, game(4)) + odd + "\n" + game(7)).toStdString());
+        QCOMPARE(history.lines.size(), std::size_t(6));
+        QCOMPARE(QByteArray::fromStdString(history.lines[4]), odd);
+        QCOMPARE(history.games.size(), std::size_t(2));
+        QCOMPARE(history.unreadableLines, std::vector<std::size_t>{4});
+    }
+
+    void notAPupilFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("first line only") << QByteArray("Ton niveau :\r\n");
+        QTest::newRow("level not a number") << QByteArray("Ton niveau :\r\ntrois\r\n");
+        QTest::newRow("another first line") << QByteArray("Mon niveau :\r\n3\r\n");
+        QTest::newRow("Windows-1252 text") << QByteArray("Liste des \xe9l\xe8ves\r\n");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    }
+
+    void notAPupilFile()
+    {
+        QFETCH(QByteArray, file);
+        const PupilHistory history = readPupilHistory(std::string_view(file.constData(), std::size_t(file.size())));
+        QVERIFY(!history.recognised);
+        QVERIFY(history.games.empty());
+        QVERIFY(history.lines.empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(PupilHistoryTest)
+#include "pupilhistory_test.moc"
