@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int warmRounds = 9; // after one round that warms the caches
+constexpr int warmRoundCount = 9; // after one round that warms the caches
 constexpr int coldRuns = 7;
 constexpr int largestBoard = 999;
 constexpr int drawingBoard = 350;
@@ -95,12 +95,12 @@ public:
         form_->LeNouveau(0);
         finishFrame();
         Samples emptyPaints, bareWidgets;
-        for (int i = 0; i < warmRounds; ++i)
+        for (int i = 0; i < warmRoundCount; ++i)
             emptyPaints.add(millisecondsOf([this] { form_->Dpanel->widget()->repaint(); }));
         form_->detruireTout();
         // A new board is one widget whatever its pieces: the share of a bare frame of the
         // board's place, created on the shown window and destroyed again.
-        for (int i = 0; i < warmRounds; ++i)
+        for (int i = 0; i < warmRoundCount; ++i)
             bareWidgets.add(millisecondsOf([this] {
                 auto *frame = new QFrame(form_->clientArea());
                 frame->setGeometry(30, 75, panelWidth, panelHeight);
@@ -310,17 +310,25 @@ Times coldRounds()
     return cold;
 }
 
+// One round of each to warm up, then the warm rounds of the game and of its floor in turn.
+void warmRounds(ShownGame &game, CoreBoard &plain, const std::vector<Step> &steps, int n, Times &times,
+                Times &floors)
+{
+    Times warmUp;
+    gameRound(game, steps, n, warmUp);
+    floorRound(game, plain, steps, warmUp);
+    for (int round = 0; round < warmRoundCount; ++round) {
+        gameRound(game, steps, n, times);
+        floorRound(game, plain, steps, floors);
+    }
+}
+
 void benchLargeBoard(ShownGame &game)
 {
     CoreBoard plain;
     const std::vector<Step> steps = largeSteps(game.form(), plain, largestBoard);
-    Times warmUp, times, floors;
-    gameRound(game, steps, largestBoard, warmUp);
-    floorRound(game, plain, steps, warmUp);
-    for (int round = 0; round < warmRounds; ++round) {
-        gameRound(game, steps, largestBoard, times);
-        floorRound(game, plain, steps, floors);
-    }
+    Times times, floors;
+    warmRounds(game, plain, steps, largestBoard, times, floors);
     const std::string board = "board_" + std::to_string(largestBoard);
     printSteps(board, steps, times, floors);
     // The first round of a fresh process against the warm rounds.
@@ -334,13 +342,8 @@ void benchDrawingBoard(ShownGame &game)
 {
     CoreBoard plain;
     const std::vector<Step> steps = drawingSteps(game, plain, drawingBoard);
-    Times warmUp, times, floors;
-    gameRound(game, steps, drawingBoard, warmUp);
-    floorRound(game, plain, steps, warmUp);
-    for (int round = 0; round < warmRounds; ++round) {
-        gameRound(game, steps, drawingBoard, times);
-        floorRound(game, plain, steps, floors);
-    }
+    Times times, floors;
+    warmRounds(game, plain, steps, drawingBoard, times, floors);
     printSteps("board_drawing_" + std::to_string(drawingBoard), steps, times, floors);
 }
 
@@ -377,7 +380,7 @@ void benchOrdinaryBoard(ShownGame &game)
     CoreBoard plain;
     Times frames, floors;
     QImage surface(panelWidth, panelHeight, QImage::Format_RGB32);
-    for (int round = 0; round <= warmRounds; ++round) {
+    for (int round = 0; round <= warmRoundCount; ++round) {
         Times &gameTimes = round == 0 ? floors : frames; // the first round warms, and is dropped
         ordinaryBoard(form);
         ShownGame::finishFrame();
