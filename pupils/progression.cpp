@@ -6,7 +6,7 @@ namespace pupils {
 
 GameResult gameResult(int level, int activity, int points, const std::string &date)
 {
-    return {level, points >= pointsToPass ? level + 1 : level, ::resultLine(date, level, activity, points)};
+    return {level, points >= pointsToPass ? level + 1 : level, ::resultLine(date, level, activity, points), points};
 }
 
 std::string endOfGameMessage(const GameResult &result)

@@ -13,6 +13,7 @@ struct GameResult
     int levelPlayed;
     int levelAfter;
     std::string line;
+    int points = 0;
     bool promoted() const { return levelAfter != levelPlayed; }
 };
 

@@ -1,25 +1,27 @@
 #include "pupilfile.h"
 
+#include "fileerror.h"
 #include "pupilerror.h"
 #include "pupilformat.h"
+#include "shownname.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <system_error>
 
 namespace pupils {
 namespace {
 
 std::string contents(const std::string &path, const std::string &name)
 {
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const std::string cause = std::generic_category().message(errno);
-        throw PupilError("Le fichier de l'élève « " + name + " » ne peut pas être ouvert (" + cause + ").");
-    }
-    const std::string unread = "Le fichier de l'élève « " + name + " » n'a pas pu être lu jusqu'au bout.";
+    if (!file)
+        throw PupilError("Le fichier de l'élève « " + shownName(name) + " » ne peut pas être ouvert : "
+                         + fileErrorText(errno ? errno : EIO) + ".");
+    const std::string unread = "Le fichier de l'élève « " + shownName(name) + " » n'a pas pu être lu jusqu'au bout.";
     std::string bytes;
     try {
         // The library reports some read errors (a folder, a failing disk) by throwing its own,
@@ -35,14 +37,22 @@ std::string contents(const std::string &path, const std::string &name)
 
 } // namespace
 
-PupilFile readPupilFile(const std::string &path, const std::string &name)
+bool parsePupilFile(std::string_view bytes, PupilFile &file)
 {
-    PupilFile file{lignesDuFichier(contents(path, name))};
+    file.lines = lignesDuFichier(bytes);
     const std::optional<int> level = file.lines.size() > 1 ? niveauDeLaLigne(file.lines[1]) : std::nullopt;
     if (!level)
-        throw PupilError("Le fichier de l'élève « " + name
-                         + " » est abîmé : sa deuxième ligne devrait donner le niveau, un nombre entier.");
+        return false;
     file.level = *level;
+    return true;
+}
+
+PupilFile readPupilFile(const std::string &path, const std::string &name)
+{
+    PupilFile file;
+    if (!parsePupilFile(contents(path, name), file))
+        throw PupilError("Le fichier de l'élève « " + shownName(name)
+                         + " » est abîmé : sa deuxième ligne devrait donner le niveau, un nombre entier.");
     return file;
 }
 
@@ -51,12 +61,12 @@ std::vector<std::string> newPupilLines()
     return {"Ton niveau :", "1", "Tes résultats :"};
 }
 
-std::vector<std::string> recordedLines(const std::vector<std::string> &lines, int level, const std::string &result)
+std::vector<std::string> recordedLines(const PupilFile &file, const std::vector<std::string> &results, int levelReached)
 {
-    std::vector<std::string> written{"Ton niveau :", std::to_string(level)};
-    for (std::size_t i = 2; i < lines.size(); ++i)
-        written.push_back(lines[i]);
-    written.push_back(result);
+    std::vector<std::string> written{"Ton niveau :", std::to_string(std::max(file.level, levelReached))};
+    for (std::size_t i = 2; i < file.lines.size(); ++i)
+        written.push_back(file.lines[i]);
+    written.insert(written.end(), results.begin(), results.end());
     return written;
 }
 

@@ -5,6 +5,7 @@
 // game, oldest first.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pupils {
@@ -19,11 +20,15 @@ struct PupilFile
 // be read or its second line is not a level.
 PupilFile readPupilFile(const std::string &path, const std::string &name);
 
+// The file in these bytes, or nothing when its second line is not a level.
+bool parsePupilFile(std::string_view bytes, PupilFile &file);
+
 // The file of a pupil just registered.
 std::vector<std::string> newPupilLines();
 
-// The file once a game is recorded: the header afresh with the level, the lines that followed
-// it, then the new result line.
-std::vector<std::string> recordedLines(const std::vector<std::string> &lines, int level, const std::string &result);
+// The file once games are recorded in it: the header afresh with the higher of the level the
+// file gives and the levels the games reached, the lines that followed it, then the games'
+// result lines. A game lowered on purpose never lowers the level stored.
+std::vector<std::string> recordedLines(const PupilFile &file, const std::vector<std::string> &results, int levelReached);
 
 } // namespace pupils

@@ -19,8 +19,11 @@ bool nomDeFichierPossible(const std::string &dossier, const std::string &nom)
     return nomConfine(nom) && !cheminTropLong(dossier, nom);
 }
 
+// A symbolic link is not a pupil's file, wherever it points: the game never reads or writes
+// through one.
 bool aUnFichier(const std::string &dossier, const std::string &nom)
 {
     std::error_code ignoree;
-    return nomDeFichierPossible(dossier, nom) && std::filesystem::is_regular_file(dossier + nom, ignoree);
+    return nomDeFichierPossible(dossier, nom)
+           && std::filesystem::is_regular_file(std::filesystem::symlink_status(dossier + nom, ignoree));
 }

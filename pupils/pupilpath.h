@@ -20,6 +20,6 @@ bool cheminTropLong(const std::string &dossier, const std::string &nom);
 // True when the name may name a file of the directory: confined, and its path not too long.
 bool nomDeFichierPossible(const std::string &dossier, const std::string &nom);
 
-// True when the pupil has a file: a regular file (not a folder) at dossier + nom, for a name
+// True when the pupil has a file: a regular file (not a folder, not a link) at dossier + nom, for a name
 // that may name one.
 bool aUnFichier(const std::string &dossier, const std::string &nom);

@@ -1,29 +1,129 @@
 #include "session.h"
 
+#include "interrupted.h"
 #include "pupilerror.h"
-#include "pupilfile.h"
 #include "pupilformat.h"
 #include "pupilpath.h"
+#include "shownname.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace pupils {
+namespace {
 
-bool recordGame(Session &session, FileWriter &writer, const GameResult &result)
+namespace fs = std::filesystem;
+
+// The pupil's file as it is on disk now; a missing file (its folder removed while the game
+// ran) gives the lines read before, so that the game is not lost with the folder.
+PupilFile currentFile(const Session &session, const std::string &name)
 {
-    if (session.name == "null" || session.recorded || !nomDeFichierPossible(session.folder, session.name)) {
-        session.recorded = true;
-        return false;
+    const std::string path = session.folder + name;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_symlink(status) || fs::is_directory(status))
+        throw PupilError("« " + shownName(name) + " » n'est plus un fichier d'élève.");
+    if (fs::exists(status))
+        return readPupilFile(path, name);
+    PupilFile before;
+    if (name != session.name || !parsePupilFile(texteDuFichier(session.lines), before))
+        parsePupilFile(texteDuFichier(newPupilLines()), before);
+    return before;
+}
+
+void record(Session &session, FileWriter &writer, FileLock &lock, const std::string &name)
+{
+    std::vector<std::string> results;
+    int levelReached = 0;
+    for (const WaitingGame &game : session.waiting) {
+        if (game.name == name) {
+            results.push_back(game.result.line);
+            levelReached = std::max(levelReached, game.result.levelAfter);
+        }
     }
-    // A file that exists but could not be loaded (damaged) would lose its results if rewritten
-    // from nothing: the game waits instead.
-    if (session.lines.empty() && aUnFichier(session.folder, session.name))
-        throw PupilError("La partie de « " + session.name + " » n'a pas pu être enregistrée : son fichier est abîmé"
-                         " et n'a pas été chargé. Son fichier est resté comme avant.");
-    const std::string contents = texteDuFichier(recordedLines(session.lines, result.levelAfter, result.line));
-    if (const auto cause = writer.replace(session.path(), contents))
-        throw PupilError("La partie de « " + session.name + " » n'a pas pu être enregistrée : " + *cause
-                         + ". Son fichier est resté comme avant.");
-    session.recorded = true;
-    return true;
+    std::vector<std::string> written;
+    const std::optional<std::string> lockFailure = lock.whileLocked(session.folder, name, false, [&] {
+        resolveInterruptedSave(session.folder, name);
+        written = recordedLines(currentFile(session, name), results, levelReached);
+        if (const auto cause = writer.replace(session.folder + name, texteDuFichier(written)))
+            throw PupilError(*cause);
+    });
+    if (lockFailure)
+        throw PupilError(*lockFailure);
+    std::erase_if(session.waiting, [&](const WaitingGame &game) { return game.name == name; });
+    if (name == session.name)
+        session.lines = std::move(written);
+}
+
+} // namespace
+
+int Session::pointsWaiting() const
+{
+    int points = 0;
+    for (const WaitingGame &game : waiting)
+        points += game.result.points;
+    return points;
+}
+
+void keepForRecording(Session &session, const GameResult &result)
+{
+    if (session.name != "null" && nomDeFichierPossible(session.folder, session.name))
+        session.waiting.push_back({session.name, result});
+}
+
+bool recordWaiting(Session &session, FileWriter &writer, FileLock &lock)
+{
+    std::vector<std::string> names;
+    for (const WaitingGame &game : session.waiting)
+        if (std::find(names.begin(), names.end(), game.name) == names.end())
+            names.push_back(game.name);
+    bool ownWritten = false;
+    std::optional<std::string> failure;
+    for (const std::string &name : names) {
+        try {
+            record(session, writer, lock, name);
+            ownWritten = ownWritten || name == session.name;
+        } catch (const PupilError &error) {
+            if (!failure)
+                failure = "La partie de « " + shownName(name) + " » n'a pas pu être enregistrée : " + error.what()
+                          + ". Ses points attendent le prochain enregistrement.";
+        }
+    }
+    if (failure)
+        throw PupilError(*failure);
+    return ownWritten;
+}
+
+std::string waitingGames(const Session &session)
+{
+    std::vector<std::pair<std::string, int>> points;
+    for (const WaitingGame &game : session.waiting) {
+        auto it = std::find_if(points.begin(), points.end(), [&](const auto &pupil) { return pupil.first == game.name; });
+        if (it == points.end())
+            points.emplace_back(game.name, game.result.points);
+        else
+            it->second += game.result.points;
+    }
+    std::string text;
+    for (const auto &[name, count] : points) {
+        text += text.empty() ? "" : ", ";
+        text += std::to_string(count) + (count == 1 ? " point" : " points") + " de « " + shownName(name) + " »";
+    }
+    return text;
+}
+
+PupilFile loadPupil(const std::string &folder, const std::string &name, FileLock &lock)
+{
+    PupilFile file;
+    const std::optional<std::string> lockFailure = lock.whileLocked(folder, name, true, [&] {
+        resolveInterruptedSave(folder, name);
+        file = readPupilFile(folder + name, name);
+    });
+    if (lockFailure)
+        throw PupilError("Le fichier de l'élève « " + shownName(name) + " » ne peut pas être lu : " + *lockFailure
+                         + ".");
+    return file;
 }
 
 } // namespace pupils

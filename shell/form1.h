@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "engine/game.h"
 #include "engine/random.h"
+#include "pupils/directory.h"
 #include "pupils/session.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -146,7 +147,7 @@ public:
     void BitBtn1Click(Component *Sender);
     void FormCreate(Component *Sender);
     void FormClose(Component *Sender);
-    void sauveResultat();
+    bool sauveResultat(bool avantDeQuitter = false);
 
     // Screens and menus (shell/screens.cpp).
     void BitBtn2Click(Component *Sender);
@@ -165,6 +166,8 @@ public:
 
 private:
     void changerDeNiveau(int ecart);
+    // Shows the pupil's file as last read or written, and the pupil's name and level.
+    void afficherEleve();
     // Brings the board's shapes in line with the board: the panel, a shape per piece, and each
     // shape's place, colours and visibility.
     void showBoard();
@@ -173,6 +176,7 @@ private:
 
     std::vector<toolkit::Shape *> shapes_;
     std::vector<board::Piece> shown_; // the pieces as their shapes show them
+    pupils::Listing eleves_;          // the pupils listed, by the names the combo box shows
 };
 
 // The main window, set before its creation handler runs.

@@ -3,6 +3,7 @@
 #include "form1.h"
 #include "core/wholenumber.h"
 #include "engine/gauge.h"
+#include "pupils/shownname.h"
 #include "toolkit/canvas.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/errors.h"
@@ -39,7 +40,7 @@ void rectangle(toolkit::Canvas &c, const engine::Rectangle &r)
 void TForm1::reinitialiser()
 {
     game.restart();
-    setCaption(" Activités sur les fractions. Tu es " + pupil.name + " et tu joues au niveau "
+    setCaption(" Activités sur les fractions. Tu es " + pupils::shownName(pupil.name) + " et tu joues au niveau "
                + std::to_string(game.level) + ".");
     gaugeProgress(0);
     lescore(0);
@@ -58,20 +59,20 @@ void TForm1::leniveau()
     reinitialiser();
 }
 
+// A new game starts once the games waiting are recorded, or have been tried.
 void TForm1::jouer()
 {
+    sauveResultat();
     Timer2->setEnabled(false);
     leniveau();
     commence->setVisible(true);
     Entree->setVisible(false);
     BitBtn1->setEnabled(false);
-    pupil.recorded = false;
 }
 
 void TForm1::commenceClick(Component *)
 {
     commence->setVisible(false);
-    pupil.recorded = false;
     leniveau();
     BitBtn5->setEnabled(true);
     BitBtn6->setEnabled(true);

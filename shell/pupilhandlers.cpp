@@ -1,12 +1,16 @@
 // The welcome panel's pupils: the directory listing, registration, loading a pupil, "Jouer",
-// recording a game, and the creation and closing of the window.
+// recording games, and the creation and closing of the window.
 
+#include "folderlock.h"
 #include "form1.h"
 #include "savefilewriter.h"
-#include "pupils/directory.h"
+#include "pupils/interrupted.h"
 #include "pupils/progression.h"
+#include "pupils/pupilerror.h"
 #include "pupils/pupilfile.h"
 #include "pupils/pupilpath.h"
+#include "pupils/shownname.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/errors.h"
 #include "toolkit/locale.h"
 
@@ -20,18 +24,20 @@ const std::string invitation = "Inscrire nouveau joueur ici."; // the name field
 
 void TForm1::Toutdebut()
 {
-    const pupils::Listing liste = pupils::listDirectory(pupil.folder);
+    FolderLock verrou;
+    pupils::resolveInterruptedSaves(pupil.folder, verrou);
+    eleves_ = pupils::listDirectory(pupil.folder);
     ComboBox1->clear();
     ComboBox1->setText("Qui joue ?");
-    if (!liste.readable)
+    if (!eleves_.readable)
         return;
     // The directory's own entries come first, as folders.
     ListBox1->add(".");
     ListBox1->add("..");
-    for (const std::string &dossier : liste.folders)
+    for (const std::string &dossier : eleves_.folders)
         ListBox1->add(dossier);
-    for (const std::string &nom : liste.pupils)
-        ComboBox1->add(nom);
+    for (const pupils::ListedPupil &eleve : eleves_.pupils)
+        ComboBox1->add(eleve.shown);
 }
 
 void TForm1::Button5Click(Component *)
@@ -47,7 +53,8 @@ void TForm1::Button5Click(Component *)
         break;
     }
     SaveFileWriter writer;
-    pupils::registerPupil(writer, pupil.folder, nom);
+    FolderLock verrou;
+    pupils::registerPupil(writer, verrou, pupil.folder, nom);
     Toutdebut();
 }
 
@@ -57,27 +64,35 @@ void TForm1::Edit2DblClick(Component *)
     Edit2->setFocus();
 }
 
+// The combo box shows names as text; the pupil is the file whose name shows so, byte for byte.
 void TForm1::chargeinfos()
 {
-    // Points whose recording failed belong to the pupil who won them: they are recorded for
-    // that pupil before another one is loaded, never into the next pupil's file.
-    if (game.score != 0 && !pupil.recorded && ComboBox1->text() != pupil.name)
+    const std::string nom = eleves_.fileName(ComboBox1->text());
+    // Games waiting go to the files of the pupils who won them before another pupil is loaded.
+    if (aUnFichier(pupil.folder, nom))
         sauveResultat();
     ListBox1->clear();
     pupil.lines.clear();
-    pupil.name = ComboBox1->text();
+    pupil.name = nom;
     if (!aUnFichier(pupil.folder, pupil.name)) {
         Entree->setCaption("");
         return;
     }
-    pupils::PupilFile fichier = pupils::readPupilFile(pupil.path(), pupil.name);
+    FolderLock verrou;
+    pupils::PupilFile fichier = pupils::loadPupil(pupil.folder, pupil.name, verrou);
     game.level = fichier.level;
-    for (const std::string &ligne : fichier.lines)
-        ListBox1->add(ligne);
     pupil.lines = std::move(fichier.lines);
+    afficherEleve();
+}
+
+void TForm1::afficherEleve()
+{
+    ListBox1->clear();
+    for (const std::string &ligne : pupil.lines)
+        ListBox1->add(ligne);
     BitBtn1->setEnabled(true);
-    setCaption(" Identifier une quantité en constellation. Tu es " + pupil.name + " et tu joues au niveau "
-               + std::to_string(game.level) + ".");
+    setCaption(" Identifier une quantité en constellation. Tu es " + pupils::shownName(pupil.name)
+               + " et tu joues au niveau " + std::to_string(game.level) + ".");
 }
 
 void TForm1::ComboBox1Change(Component *)
@@ -105,23 +120,46 @@ void TForm1::FormCreate(Component *)
 
 void TForm1::FormClose(Component *)
 {
-    sauveResultat();
+    sauveResultat(true);
 }
 
-// A game with points is recorded once: when the file cannot be written the level stays and the
-// points wait for the next caller; once written they are spent, even if reading it back fails.
-void TForm1::sauveResultat()
+// The points of the game under way become a game waiting for its pupil, raising the level once;
+// then every game waiting is recorded, each in its own pupil's file. The end of a game, leaving
+// it by a menu entry, "Jouer", "Continuer", "Autre joueur", choosing another pupil, "Quitter",
+// closing the window and a stop request all come here first. A save that fails keeps the games
+// waiting for the next of these and says why. Before the program ends (avantDeQuitter), the
+// user chooses between trying again and quitting without the games; a retry that fails again
+// throws, which keeps the program running.
+bool TForm1::sauveResultat(bool avantDeQuitter)
 {
-    if (game.score == 0)
-        return;
-    const pupils::GameResult resultat =
-        pupils::gameResult(game.level, game.activity, game.score, toolkit::currentShortDate());
+    if (game.score != 0) {
+        const pupils::GameResult resultat =
+            pupils::gameResult(game.level, game.activity, game.score, toolkit::currentShortDate());
+        pupils::keepForRecording(pupil, resultat);
+        game.level = resultat.levelAfter;
+        game.score = 0;
+        Label4->setCaption(pupils::endOfGameMessage(resultat));
+        Label4->setLeft((Fini->width() - Label4->width()) / 2);
+    }
     SaveFileWriter writer;
-    const bool ecrit = pupils::recordGame(pupil, writer, resultat);
-    game.level = resultat.levelAfter;
-    game.score = 0;
-    if (ecrit)
-        chargeinfos(); // the welcome panel shows the file as stored
-    Label4->setCaption(pupils::endOfGameMessage(resultat));
-    Label4->setLeft((Fini->width() - Label4->width()) / 2);
+    FolderLock verrou;
+    try {
+        if (pupils::recordWaiting(pupil, writer, verrou))
+            afficherEleve(); // the welcome panel shows the file as stored
+        return true;
+    } catch (const pupils::PupilError &echec) {
+        if (!avantDeQuitter) {
+            toolkit::showMessage(echec.what());
+            return false;
+        }
+        const std::string question = std::string(echec.what()) + "\r\rSi tu quittes maintenant, ces points seront perdus : "
+                                     + pupils::waitingGames(pupil) + ".";
+        if (!toolkit::askToRetry(question)) {
+            pupil.waiting.clear(); // given up by the user's own choice
+            return true;
+        }
+    }
+    if (pupils::recordWaiting(pupil, writer, verrou))
+        afficherEleve();
+    return true;
 }

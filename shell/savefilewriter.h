@@ -2,7 +2,8 @@
 
 #include "pupils/filewriter.h"
 
-// Pupil files written through the toolkit's atomic replace.
+// Pupil files written through the toolkit's atomic replace, by way of the temporary file the
+// pupils' rules name, so that an interrupted save is found again.
 class SaveFileWriter : public pupils::FileWriter
 {
 public:

@@ -13,13 +13,15 @@ void TForm1::BitBtn2Click(Component *)
 
 void TForm1::BitBtn3Click(Component *)
 {
+    sauveResultat();
     Fini->setVisible(false);
     Entree->setVisible(true);
 }
 
-// The game was recorded when it ended, so there is nothing to save here.
+// The game was recorded when it ended, unless that save failed and the game still waits.
 void TForm1::BitBtn4Click(Component *)
 {
+    sauveResultat(true);
     toolkit::endApplication();
 }
 
@@ -35,11 +37,13 @@ void TForm1::BitBtn12Click(Component *)
 }
 
 // "Changer de joueur": records the game under way and goes back to the welcome screen. On the
-// end-of-game screen it does nothing, the game being recorded already ("Autre joueur" leads back).
+// end-of-game screen it only retries a game whose save failed ("Autre joueur" leads back).
 void TForm1::MenuItem6Click(Component *)
 {
-    if (Fini->visible())
+    if (Fini->visible()) {
+        sauveResultat();
         return;
+    }
     detruireTout();
     effacerSelec();
     Timer2->setEnabled(false);
@@ -53,7 +57,7 @@ void TForm1::MenuItem6Click(Component *)
 
 void TForm1::MenuItem4Click(Component *)
 {
-    sauveResultat();
+    sauveResultat(true);
     toolkit::endApplication();
 }
 

@@ -55,8 +55,11 @@ void Application::catchTerminate()
         notifier->setEnabled(false);
         char byte;
         [[maybe_unused]] auto read = ::read(signalPipe[1], &byte, 1);
-        if (mainWindow_)
-            mainWindow_->close();
+        // A window that stays open (a game it could not save yet) keeps the program running.
+        if (mainWindow_ && !mainWindow_->close()) {
+            notifier->setEnabled(true);
+            return;
+        }
         QCoreApplication::quit();
     });
     struct sigaction action = {};

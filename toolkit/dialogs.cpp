@@ -48,6 +48,21 @@ bool realErrorBox(const std::string &text)
     return box.clickedButton() == goOn;
 }
 
+bool realRetryBox(const std::string &text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    enlarge(box);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(toDisplay(text));
+    QPushButton *retry = box.addButton(QStringLiteral("Réessayer"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(retry);
+    box.exec();
+    return box.clickedButton() == retry;
+}
+
 } // namespace
 
 void showMessage(const std::string &text)
@@ -61,6 +76,11 @@ void showMessage(const std::string &text)
 bool showErrorBox(const std::string &text)
 {
     return hooks().error ? hooks().error(text) : realErrorBox(text);
+}
+
+bool askToRetry(const std::string &text)
+{
+    return hooks().retry ? hooks().retry(text) : realRetryBox(text);
 }
 
 void endApplication()

@@ -14,6 +14,10 @@ void showMessage(const std::string &text);
 // Shows the box for an unhandled error; returns true to go on, false to end the program.
 bool showErrorBox(const std::string &text);
 
+// Asks whether to try a failed save again before the program ends ("Réessayer", the default)
+// or to quit without it ("Quitter sans enregistrer"); true to try again.
+bool askToRetry(const std::string &text);
+
 // Ends the event loop: the program stops once the current handler returns.
 void endApplication();
 
@@ -24,6 +28,7 @@ struct DialogHooks
     std::function<void(const std::string &)> message;
     std::function<bool(const std::string &)> error;
     std::function<void()> endApplication;
+    std::function<bool(const std::string &)> retry;
 };
 
 // Installs hooks (an empty member keeps the real behaviour); returns the ones replaced.

@@ -6,14 +6,14 @@
 
 namespace toolkit {
 
-void runHandler(const std::function<void()> &handler)
+bool runHandler(const std::function<void()> &handler)
 {
     if (!handler)
-        return;
+        return true;
     std::string text;
     try {
         handler();
-        return;
+        return true;
     } catch (const std::exception &error) {
         text = error.what();
     } catch (...) {
@@ -21,6 +21,7 @@ void runHandler(const std::function<void()> &handler)
     }
     if (!showErrorBox(text))
         endApplication();
+    return false;
 }
 
 } // namespace toolkit

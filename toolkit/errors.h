@@ -17,7 +17,8 @@ public:
 };
 
 // Runs one event handler inside the error boundary: an escaping error ends the handler and
-// shows the error box, from which the user goes on with the next event or quits.
-void runHandler(const std::function<void()> &handler);
+// shows the error box, from which the user goes on with the next event or quits. True when
+// the handler ran to its end (or there is none), false when an error stopped it.
+bool runHandler(const std::function<void()> &handler);
 
 } // namespace toolkit

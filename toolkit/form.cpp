@@ -44,10 +44,10 @@ protected:
         else
             QWidget::keyPressEvent(event);
     }
+    // A close handler stopped by an error (a game that could not be saved) keeps the window.
     void closeEvent(QCloseEvent *event) override
     {
-        form_.runClose();
-        event->accept();
+        event->setAccepted(form_.runClose());
     }
     // The labels of the layout are measured (and their fonts loaded) once the first frame is
     // on screen, not before it.
@@ -467,7 +467,7 @@ void Form::setStayOnTop(bool onTop)
         window_->show();
 }
 
-void Form::close() { window_->close(); }
+bool Form::close() { return window_->close(); }
 
 int Form::screenWidth()
 {
@@ -482,7 +482,7 @@ int Form::screenHeight()
 }
 
 void Form::runCreate() { runHandler(onCreate_); }
-void Form::runClose() { runHandler(onClose_); }
+bool Form::runClose() { return runHandler(onClose_); }
 
 void Form::fitLabels()
 {

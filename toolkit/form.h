@@ -66,7 +66,8 @@ public:
     void centreOnScreen();
     void bringToFront();
     void setStayOnTop(bool onTop);
-    void close();
+    // False when the close handler kept the window open.
+    bool close();
 
     // How assistive technology names the shapes of this window.
     const ShapeNamer &shapeNamer() const { return shapeNamer_; }
@@ -81,7 +82,7 @@ public:
 
     // Run by the window's events; public so that the Qt side can reach them.
     void runCreate();
-    void runClose();
+    bool runClose();
     void pressDefaultButton();
     void fitLabels();
 

@@ -1,69 +1,99 @@
 #include "savefile.h"
 
-#include "qtsupport.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <cerrno>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace toolkit {
 namespace {
 
-std::string frenchCause(QFileDevice::FileError error)
+// Closes the descriptor on every path out; the temporary file goes too unless it was renamed.
+class Temporary
 {
-    switch (error) {
-    case QFileDevice::OpenError:
-        return "le fichier ne peut pas être créé dans son dossier";
-    case QFileDevice::ResourceError:
-        return "le disque est plein";
-    case QFileDevice::RenameError:
-        return "le nouveau fichier n'a pas pu remplacer l'ancien";
-    case QFileDevice::PermissionsError:
-        return "l'accès est refusé";
-    case QFileDevice::WriteError:
-        return "l'écriture a échoué";
-    default:
-        return "le système de fichiers a refusé l'opération";
+public:
+    Temporary(const std::string &path, int fd)
+        : path_(path)
+        , fd_(fd)
+    {
     }
+    ~Temporary()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!renamed_)
+            ::unlink(path_.c_str());
+    }
+    int fd() const { return fd_; }
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+    void renamed() { renamed_ = true; }
+
+private:
+    const std::string &path_;
+    int fd_;
+    bool renamed_ = false;
+};
+
+bool writeAll(int fd, std::string_view contents)
+{
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            errno = written < 0 ? errno : EIO;
+            return false;
+        }
+        contents.remove_prefix(std::size_t(written));
+    }
+    return true;
 }
 
-std::string failure(const QSaveFile &file)
+// The rename is on the disk once the folder that holds it is.
+void syncFolder(const std::string &path)
 {
-    return frenchCause(file.error()) + " (" + fromQString(file.errorString()) + ")";
-}
-
-// A write that stops short (a full disk) leaves Qt without words for it: the system's are in
-// errno, set by the last write call.
-std::string writeFailure(const QSaveFile &file, int systemError)
-{
-    if (systemError == 0)
-        return failure(file);
-    const bool full = systemError == ENOSPC || systemError == EDQUOT;
-    return std::string(full ? "le disque est plein" : "l'écriture a échoué") + " ("
-           + std::generic_category().message(systemError) + ")";
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
 
-std::optional<std::string> replaceFile(const std::string &path, std::string_view contents)
+std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary, std::string_view contents)
 {
-    const QString name = QFile::decodeName(QByteArray(path.data(), qsizetype(path.size())));
-    if (QFileInfo(name).isDir())
-        return "un dossier porte déjà ce nom";
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file);
-    // The last bytes are written by flush(): its failure must cancel the replacement too.
-    errno = 0;
-    if (file.write(contents.data(), qint64(contents.size())) != qint64(contents.size()) || !file.flush()) {
-        const std::string cause = writeFailure(file, errno);
-        file.cancelWriting();
-        return cause;
+    struct stat previous = {};
+    const bool replacing = ::lstat(path.c_str(), &previous) == 0;
+    if (replacing && S_ISLNK(previous.st_mode))
+        return FileFailure{ELOOP};
+    if (replacing && S_ISDIR(previous.st_mode))
+        return FileFailure{EISDIR};
+    if (replacing && ::access(path.c_str(), W_OK) != 0)
+        return FileFailure{errno}; // a file made read-only on purpose stays as it is
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return FileFailure{errno, true};
+    Temporary file(temporary, fd);
+    if (replacing) {
+        // Root may give the file back to its owner; anyone else keeps the file as theirs.
+        [[maybe_unused]] const bool given = ::geteuid() == 0 && ::fchown(fd, previous.st_uid, previous.st_gid) == 0;
+        if (::fchmod(fd, previous.st_mode & 07777) != 0)
+            return FileFailure{errno};
     }
-    if (!file.commit())
-        return failure(file);
+    if (!writeAll(fd, contents) || ::fsync(fd) != 0 || !file.close())
+        return FileFailure{errno};
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return FileFailure{errno};
+    file.renamed();
+    syncFolder(path);
     return std::nullopt;
 }
 

@@ -8,11 +8,21 @@
 
 namespace toolkit {
 
-// Writes contents to the file at path (UTF-8) through a temporary file in the same directory,
-// then puts it in place in one step. Whatever fails (a full disk, a directory without write
-// access, the process killed), the file at path is either the previous one, whole, or the new
-// one. Returns the cause of a failure in French ("le disque est plein (...)"), with the system's
-// own words in brackets, or nothing when the file was replaced.
-std::optional<std::string> replaceFile(const std::string &path, std::string_view contents);
+// Why a file could not be written: the system's error number, and whether it was the folder
+// that refused a new file.
+struct FileFailure
+{
+    int systemError = 0;
+    bool creating = false;
+};
+
+// Writes contents to the file at path through the temporary file given (in the same folder,
+// under a name of the caller's choosing, so that an interrupted save can be recognised),
+// flushed to the disk, then renamed over path in one step. Whatever fails (a full disk, a
+// folder without write access, the process killed), the file at path is either the previous
+// one, whole, or the new one. The new file keeps the permissions and the owner of the file it
+// replaces; a symbolic link or a folder at path is never replaced, nor written through. Paths
+// are bytes, used as they are (they need not be UTF-8).
+std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary, std::string_view contents);
 
 } // namespace toolkit

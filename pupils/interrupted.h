@@ -1,0 +1,29 @@
+#pragma once
+
+// Saves interrupted by a crash, a power cut or a killed program leave the pupil's file whole
+// (the new one replaces it in one step) and a temporary copy beside it. That copy may hold the
+// game just played: it is never listed as a pupil, and it is resolved before the pupil's file
+// is next read or written.
+
+#include "filelock.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pupils {
+
+// A temporary copy completes the interrupted save when it is a whole pupil file that extends
+// the current one: the same history plus result lines, at a level no lower. A pupil without a
+// file yet (an interrupted registration) is extended by any whole pupil file.
+bool completesSave(std::string_view temporary, const std::optional<std::string> &current);
+
+// Resolves the temporary copy of name's file, when there is one: it replaces the file when it
+// completes the save, else it is set aside under a name never listed. Call it with the pupil's
+// lock held; a copy that cannot be moved (a read-only folder) stays where it is.
+void resolveInterruptedSave(const std::string &folder, const std::string &name);
+
+// Resolves the interrupted saves of every pupil of the folder, each under its pupil's lock.
+void resolveInterruptedSaves(const std::string &folder, FileLock &lock);
+
+} // namespace pupils

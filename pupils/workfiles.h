@@ -1,0 +1,22 @@
+#pragma once
+
+// The files the game keeps beside a pupil's file while it saves it: the lock, the temporary
+// copy being written, and a temporary copy set aside after an interrupted save. Their names
+// start with ".~", which no pupil's name may: they are never listed as pupils.
+
+#include <string>
+#include <string_view>
+
+namespace pupils {
+
+bool isWorkFile(std::string_view fileName);
+
+// The pupil whose temporary copy this file name is, or an empty name.
+std::string pupilOfTemporary(std::string_view fileName);
+
+std::string temporaryPath(const std::string &folder, const std::string &name);
+std::string lockPath(const std::string &folder, const std::string &name);
+// A free name for a temporary copy set aside: ".~<name>.interrompu", then "…interrompu2", …
+std::string setAsidePath(const std::string &folder, const std::string &name);
+
+} // namespace pupils
