@@ -57,8 +57,9 @@ void resolveInterruptedSave(const std::string &folder, const std::string &name)
 {
     const std::string temporary = temporaryPath(folder, name);
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(temporary, error)))
-        return;
+    const fs::file_status copyStatus = fs::symlink_status(temporary, error);
+    if (!fs::is_regular_file(copyStatus) && !fs::is_symlink(copyStatus))
+        return; // no save of ours leaves a folder there
     const std::string path = folder + name;
     const fs::file_status status = fs::symlink_status(path, error);
     const bool linkOrFolder = fs::is_symlink(status) || fs::is_directory(status);
