@@ -254,6 +254,46 @@ private slots:
         QCOMPARE(QFile::exists(QString::fromStdString(folder() + ".~Alice.interrompu")), !completed);
     }
 
+    // A rewrite keeps the file's permissions, a read-only one included when root may write it.
+    void rewriteKeepsPermissions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0600") << 0600;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0664") << 0664;
+        QTest::newRow("0444") << 0444;
+    }
+    void rewriteKeepsPermissions()
+    {
+        QFETCH(int, mode);
+        if (!(mode & 0200) && geteuid() != 0)
+            QSKIP("only root may rewrite a read-only file");
+        const auto permissions = std::filesystem::perms(mode);
+        std::filesystem::permissions(folder() + "Alice", permissions);
+        playToTheEnd(3);
+        QCOMPARE(results(readAll(folder() + "Alice")).size(), 1);
+        QCOMPARE(std::filesystem::status(folder() + "Alice").permissions(), permissions);
+    }
+
+    // The pupils' folder removed while a game runs: the save makes it again, with the pupil's
+    // history as loaded and the game.
+    void folderRemovedWhileAGameRuns()
+    {
+        put(folder() + "Alice", "Ton niveau :\r\n2\r\nTes résultats :\r\nune partie\r\n");
+        choose("Bob");
+        choose("Alice");
+        form().BitBtn1->click();
+        form().commence->click();
+        std::filesystem::remove_all(folder());
+        form().game.score = 11;
+        form().game.progression = engine::Game::stepsPerGame - 1;
+        form().Timer2->tick();
+        const std::string alice = readAll(folder() + "Alice");
+        QCOMPARE(levelOf(alice), QStringLiteral("3"));
+        QCOMPARE(results(alice).size(), 2);
+        QCOMPARE(results(alice).front(), QStringLiteral("une partie"));
+    }
+
     // A program killed while it held Alice's lock: the next save takes the lock over at once.
     void lockOfAProgramGone()
     {

@@ -1,0 +1,235 @@
+// Crash loops of saving, run by hand (not part of the test suite, they take minutes):
+//   save_soak kill <folder> <kills> [ms]   a program saving games one after another, killed (-9)
+//                                     at a random moment of its first ms milliseconds (200 by
+//                                     default; more on slow mounts); after each kill the start-up
+//                                     runs and the folder is checked
+//   save_soak race <folder> <games>   two programs saving games of the same pupil at once
+// The folder is emptied first and must be where the pupils' folder would be (a mount without
+// O_TMPFILE, a network share). Prints what was lost or left; exits 1 when anything was.
+
+#include "shell/folderlock.h"
+#include "shell/savefilewriter.h"
+#include "pupils/directory.h"
+#include "pupils/interrupted.h"
+#include "pupils/pupilerror.h"
+#include "pupils/pupilfile.h"
+#include "pupils/pupilformat.h"
+#include "pupils/resultline.h"
+#include "pupils/session.h"
+#include "pupils/workfiles.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string pupil = "Alice";
+
+// A game's date text names it: the program that played it and its number.
+std::string gameName(int player, int game)
+{
+    return "j" + std::to_string(player) + "-" + std::to_string(game);
+}
+
+// Plays games for ever (or `games` of them), reporting each one recorded on `out`.
+[[noreturn]] void play(const std::string &folder, int player, int firstGame, int games, int out, unsigned seed)
+{
+    std::mt19937 random(seed);
+    SaveFileWriter writer;
+    FolderLock lock;
+    for (int game = firstGame; games == 0 || game < firstGame + games; ++game) {
+        pupils::Session session;
+        session.folder = folder;
+        session.name = pupil;
+        try {
+            const pupils::PupilFile file = pupils::loadPupil(folder, pupil, lock);
+            session.lines = file.lines;
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000)); // the game itself
+            const int points = int(random() % 16);
+            pupils::keepForRecording(session, pupils::gameResult(file.level, 1, points, gameName(player, game)));
+            while (!session.waiting.empty()) {
+                try {
+                    pupils::recordWaiting(session, writer, lock);
+                } catch (const pupils::PupilError &error) {
+                    std::fprintf(stderr, "%s\n", error.what());
+                }
+            }
+            const std::string line = gameName(player, game) + " " + std::to_string(session.lines.size()) + "\n";
+            if (write(out, line.data(), line.size()) < 0)
+                _exit(2);
+        } catch (const pupils::PupilError &error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(3);
+        }
+    }
+    _exit(0);
+}
+
+// The games reported recorded by a child, from its pipe.
+void collect(int in, std::set<std::string> &recorded)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(in, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        recorded.insert(text.substr(start, text.find(' ', start) - start));
+}
+
+struct Check
+{
+    int lost = 0;        // reported recorded, not in the file
+    int twice = 0;       // in the file more than once
+    int listedStrays = 0; // names listed other than the pupil
+    int outside = 0;     // entries beside the pupils' folder
+    int unreadable = 0;  // a pupil file that does not load
+};
+
+// The start-up, then the file and the listing against the games reported recorded.
+Check check(const std::string &folder, const std::set<std::string> &recorded, std::set<std::string> &inFile)
+{
+    Check found;
+    FolderLock lock;
+    pupils::resolveInterruptedSaves(folder, lock);
+    const pupils::Listing listing = pupils::listDirectory(folder);
+    for (const pupils::ListedPupil &listed : listing.pupils)
+        found.listedStrays += listed.name != pupil;
+    for (const auto &entry : fs::directory_iterator(fs::path(folder).parent_path().parent_path()))
+        found.outside += entry.path().filename() != fs::path(folder).parent_path().filename();
+    inFile.clear();
+    try {
+        const pupils::PupilFile file = pupils::readPupilFile(folder + pupil, pupil);
+        std::map<std::string, int> seen;
+        for (std::size_t i = 3; i < file.lines.size(); ++i)
+            if (const auto line = parseResultLine(file.lines[i]))
+                ++seen[line->dateText];
+        for (const auto &[name, count] : seen) {
+            found.twice += count > 1;
+            inFile.insert(name);
+        }
+    } catch (const pupils::PupilError &) {
+        ++found.unreadable;
+    }
+    for (const std::string &name : recorded)
+        found.lost += !inFile.contains(name);
+    return found;
+}
+
+std::string prepare(const std::string &root)
+{
+    fs::remove_all(root);
+    const std::string folder = root + "/Eleves/";
+    fs::create_directories(folder);
+    SaveFileWriter writer;
+    FolderLock lock;
+    pupils::registerPupil(writer, lock, folder, pupil);
+    return folder;
+}
+
+int killLoop(const std::string &root, int kills, int window)
+{
+    const std::string folder = prepare(root);
+    std::mt19937 random(std::random_device{}());
+    std::set<std::string> recorded, inFile;
+    Check total;
+    int unreported = 0, completed = 0, setAside = 0, game = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        int channel[2];
+        if (pipe(channel) != 0)
+            return 2;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            play(folder, 1, game, 0, channel[1], unsigned(random()));
+        }
+        close(channel[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (unsigned(window) * 1000)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::set<std::string> reported;
+        collect(channel[0], reported);
+        close(channel[0]);
+        game += 100000; // the next program's games have other names
+        const bool leftCopy = fs::exists(fs::symlink_status(pupils::temporaryPath(folder, pupil)));
+        recorded.insert(reported.begin(), reported.end());
+        const Check found = check(folder, recorded, inFile);
+        // Games the kill cut off after their save (or whose copy the start-up completed) count
+        // as recorded from now on.
+        for (const std::string &name : inFile)
+            unreported += !recorded.contains(name);
+        recorded.insert(inFile.begin(), inFile.end());
+        const bool asideNow = fs::exists(folder + ".~" + pupil + ".interrompu");
+        setAside += asideNow;
+        completed += leftCopy && !asideNow;
+        fs::remove(folder + ".~" + pupil + ".interrompu");
+        total.lost += found.lost;
+        total.twice += found.twice;
+        total.listedStrays += found.listedStrays;
+        total.outside += found.outside;
+        total.unreadable += found.unreadable;
+    }
+    std::printf("kills %d, games recorded %zu, games lost %d, games twice %d, strays listed %d, "
+                "unreadable files %d, entries outside the folder %d, copies left by a kill %d (completed at "
+                "start-up %d, set aside %d), games saved but not reported before the kill %d\n",
+                kills, recorded.size(), total.lost, total.twice, total.listedStrays, total.unreadable, total.outside,
+                completed + setAside, completed, setAside, unreported);
+    return total.lost + total.twice + total.listedStrays + total.unreadable + total.outside ? 1 : 0;
+}
+
+int race(const std::string &root, int games)
+{
+    const std::string folder = prepare(root);
+    std::set<std::string> recorded;
+    int channels[2][2];
+    pid_t children[2];
+    for (int player = 0; player < 2; ++player) {
+        if (pipe(channels[player]) != 0)
+            return 2;
+        children[player] = fork();
+        if (children[player] == 0) {
+            close(channels[player][0]);
+            play(folder, player + 1, 0, games, channels[player][1], unsigned(player + 1));
+        }
+        close(channels[player][1]);
+    }
+    for (int player = 0; player < 2; ++player)
+        collect(channels[player][0], recorded);
+    int failures = 0;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        failures += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    std::set<std::string> inFile;
+    const Check found = check(folder, recorded, inFile);
+    std::printf("programs 2, games played %d, games reported recorded %zu, games in the file %zu, games lost %d, "
+                "games twice %d, strays listed %d, entries outside the folder %d, programs failed %d\n",
+                2 * games, recorded.size(), inFile.size(), 2 * games - int(inFile.size()), found.twice,
+                found.listedStrays, found.outside, failures);
+    return 2 * games - int(inFile.size()) + found.twice + found.listedStrays + found.outside + failures ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s kill|race <folder> <count> [kill window in ms]\n", argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const std::string root = fs::absolute(argv[2]).string();
+    const int count = std::stoi(argv[3]);
+    const int window = argc == 5 ? std::stoi(argv[4]) : 200;
+    return mode == "kill" ? killLoop(root, count, window) : mode == "race" ? race(root, count) : 2;
+}
