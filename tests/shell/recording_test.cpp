@@ -314,6 +314,36 @@ private slots:
         QVERIFY(!QFile::exists(lock));
     }
 
+    // Choosing a pupil while another program saves her file waits for that save to end.
+    void loadingWaitsForASaveUnderWay()
+    {
+        const QString lock = QString::fromStdString(pupils::lockPath(folder(), "Alice"));
+        const std::string saved = "Ton niveau :\r\n2\r\nTes résultats :\r\nune partie\r\n";
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            QLockFile held(lock);
+            held.lock();
+            const bool told = write(ready[1], "!", 1) == 1;
+            usleep(300'000); // a slow network share
+            put(folder() + "Alice", saved);
+            held.unlock();
+            _exit(told ? 0 : 1);
+        }
+        char byte = 0;
+        QCOMPARE(read(ready[0], &byte, 1), ssize_t(1)); // the other program holds the lock
+        choose("Bob");
+        choose("Alice");
+        QCOMPARE(form().ListBox1->all().size(), std::size_t(4));
+        QVERIFY(QString::fromStdString(form().caption()).contains("niveau 2"));
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        close(ready[0]);
+        close(ready[1]);
+    }
+
     // Links in the folder are not pupils: not listed, and typing their names loads nothing.
     void linksAreNotListedNorLoaded()
     {
