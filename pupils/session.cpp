@@ -58,14 +58,6 @@ void record(Session &session, FileWriter &writer, FileLock &lock, const std::str
 
 } // namespace
 
-int Session::pointsWaiting() const
-{
-    int points = 0;
-    for (const WaitingGame &game : waiting)
-        points += game.result.points;
-    return points;
-}
-
 void keepForRecording(Session &session, const GameResult &result)
 {
     if (session.name != "null" && nomDeFichierPossible(session.folder, session.name))

@@ -28,8 +28,6 @@ struct Session
     std::vector<WaitingGame> waiting;
 
     std::string path() const { return folder + name; }
-    // The points waiting, over every game and pupil.
-    int pointsWaiting() const;
 };
 
 // The points of a game just ended or left wait for recording, for the pupil who won them. A
