@@ -78,8 +78,13 @@ void registerPupil(FileWriter &writer, FileLock &lock, const std::string &folder
     const std::string failed = "L'élève « " + shownName(name) + " » n'a pas pu être inscrit : ";
     const std::optional<std::string> lockFailure = lock.whileLocked(folder, name, false, [&] {
         std::error_code ignored;
-        if (fs::exists(fs::symlink_status(folder + name, ignored)))
+        const fs::file_status status = fs::symlink_status(folder + name, ignored);
+        if (fs::is_regular_file(status))
             return; // another computer registered the name meanwhile
+        if (fs::is_directory(status))
+            throw PupilError(failed + "un dossier porte déjà ce nom.");
+        if (fs::exists(status))
+            throw PupilError(failed + "un autre fichier porte déjà ce nom.");
         if (const auto cause = writer.replace(folder + name, texteDuFichier(newPupilLines())))
             throw PupilError(failed + *cause + ".");
     });

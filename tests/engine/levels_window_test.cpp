@@ -74,7 +74,6 @@ void LevelsWindowTest::jouerThenCommencerResetsTwice()
         form.game.progression = 42;
         form.game.memory.recent.fill(3);
         form.game.memory.rank = 6;
-        form.pupil.recorded = true;
         form.Timer2->setInterval(2750); // slowed down by wrong answers
     };
     dirty();
@@ -83,7 +82,6 @@ void LevelsWindowTest::jouerThenCommencerResetsTwice()
     QCOMPARE(form.game.progression, 0);
     QCOMPARE(form.game.memory.recent, (std::array<int, 11>{}));
     QCOMPARE(form.game.memory.rank, 1);
-    QVERIFY(!form.pupil.recorded);
     QCOMPARE(form.Timer2->interval(), 2000);
 
     dirty();
@@ -91,7 +89,6 @@ void LevelsWindowTest::jouerThenCommencerResetsTwice()
     form.commence->click();
     QCOMPARE(form.game.score, 0);
     QCOMPARE(form.game.progression, 0);
-    QVERIFY(!form.pupil.recorded);
     QCOMPARE(form.Timer2->interval(), 2000);
     QVERIFY(form.Timer2->enabled());
     QVERIFY(!form.Timer3->enabled());

@@ -1,10 +1,13 @@
 #pragma once
 
-// A pupil file writer that writes nothing: it remembers each file it was given, and fails
-// with the cause given when there is one.
+// Stand-ins for the window's file writer and lock: a writer that writes nothing, remembering
+// each file it was given and failing with the cause given when there is one, and a lock that
+// is always free, as for one program alone.
 
+#include "pupils/filelock.h"
 #include "pupils/filewriter.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,4 +38,15 @@ public:
 
 private:
     std::optional<std::string> failure_;
+};
+
+class FreeLock : public pupils::FileLock
+{
+public:
+    std::optional<std::string> whileLocked(const std::string &, const std::string &, bool,
+                                           const std::function<void()> &work) override
+    {
+        work();
+        return std::nullopt;
+    }
 };

@@ -66,7 +66,10 @@ void PupilDirectoryTest::listingSortsPupilsFromFolders()
     const pupils::Listing listing = pupils::listDirectory(folder);
 
     QVERIFY(listing.readable);
-    QCOMPARE(sorted(listing.pupils), QStringList({".cachée", "Léa", "notes.txt"}));
+    std::vector<std::string> names;
+    for (const pupils::ListedPupil &pupil : listing.pupils)
+        names.push_back(pupil.name);
+    QCOMPARE(sorted(names), QStringList({".cachée", "Léa", "notes.txt"}));
     QCOMPARE(sorted(listing.folders), QStringList({".dossier caché", "Classe"}));
 }
 
@@ -140,8 +143,9 @@ void PupilDirectoryTest::registration()
 void PupilDirectoryTest::registeringWritesTheFileOfANewPupil()
 {
     FakeWriter writer;
+    FreeLock lock;
 
-    pupils::registerPupil(writer, "Eleves/ORVEL/", " Zoé ");
+    pupils::registerPupil(writer, lock, "Eleves/ORVEL/", " Zoé ");
 
     QCOMPARE(writer.written.size(), std::size_t(1));
     QCOMPARE(writer.written[0].path, std::string("Eleves/ORVEL/ Zoé "));
@@ -151,8 +155,9 @@ void PupilDirectoryTest::registeringWritesTheFileOfANewPupil()
 void PupilDirectoryTest::aFailedRegistrationSaysWhy()
 {
     FakeWriter writer("un dossier porte déjà ce nom");
+    FreeLock lock;
 
-    QCOMPARE(pupilErrorOf([&] { pupils::registerPupil(writer, "Eleves/ORVEL/", "Classe"); }),
+    QCOMPARE(pupilErrorOf([&] { pupils::registerPupil(writer, lock, "Eleves/ORVEL/", "Classe"); }),
              "L'élève « Classe » n'a pas pu être inscrit : un dossier porte déjà ce nom.");
 }
 

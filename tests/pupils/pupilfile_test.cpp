@@ -165,12 +165,10 @@ void PupilFileTest::playNeedsAPupilWithAFile()
     QVERIFY(form().Entree->visible());
 
     choose(form(), "Léa");
-    form().pupil.recorded = true;
     form().BitBtn1->click();
 
     QVERIFY(!form().Entree->visible());
     QVERIFY(!form().BitBtn1->enabled());
-    QVERIFY(!form().pupil.recorded);
 }
 
 QTEST_MAIN(PupilFileTest)

@@ -189,8 +189,7 @@ void PupilLinesTest::readingAMissingFileSaysWhy()
 {
     const std::string path = directory_.filePath(QStringLiteral("Inconnu")).toStdString();
     const QByteArray message = pupilErrorOf([&] { pupils::readPupilFile(path, "Inconnu"); });
-    QVERIFY2(message.startsWith("Le fichier de l'élève « Inconnu » ne peut pas être ouvert (") && message.endsWith(").")
-                 && message.size() > 70,
+    QVERIFY2(message.startsWith("Le fichier de l'élève « Inconnu » ne peut pas être ouvert : fichier introuvable"),
              message);
 }
 
@@ -248,8 +247,9 @@ void PupilLinesTest::recorded()
     QFETCH(int, level);
     QFETCH(QByteArrayList, written);
 
-    QCOMPARE(byteLines(pupils::recordedLines(stdLines(lines), level,
-                                             "15/12/2026 -> Niveau 1 - Fractionner une unité : 10 point(s).")),
+    const pupils::PupilFile file{stdLines(lines), 1};
+    QCOMPARE(byteLines(pupils::recordedLines(file, {"15/12/2026 -> Niveau 1 - Fractionner une unité : 10 point(s)."},
+                                             level)),
              written);
 }
 

@@ -1,6 +1,8 @@
 // Saving pupil files without losing a game: games waiting for their own pupil, two sessions
 // saving the same pupil, saves interrupted half-way, links and file names that are not UTF-8.
 
+#include "fakewriter.h"
+
 #include "pupils/directory.h"
 #include "pupils/fileerror.h"
 #include "pupils/interrupted.h"
@@ -43,18 +45,6 @@ public:
             return failure;
         std::ofstream(path, std::ios::binary) << contents;
         ++writes;
-        return std::nullopt;
-    }
-};
-
-// One program alone: the lock is always free.
-class FreeLock : public pupils::FileLock
-{
-public:
-    std::optional<std::string> whileLocked(const std::string &, const std::string &, bool,
-                                           const std::function<void()> &work) override
-    {
-        work();
         return std::nullopt;
     }
 };

@@ -1,69 +1,26 @@
-// Recording a game in the playing pupil's file: once per game, only in a file of the pupils'
-// directory, and never half-way.
+// Which games wait for recording: only those of a pupil whose name can name a file of the
+// pupils' directory. (Recording the waiting games is tested in saving_test.)
 
 #include "coretest.h"
-#include "fakewriter.h"
 
 #include "pupils/session.h"
-
-namespace {
-
-const std::string result = "15/12/2026 -> Niveau 3 - Fractionner une unité : 12 point(s).";
-
-pupils::Session lea()
-{
-    pupils::Session session;
-    session.name = "Léa";
-    session.lines = {"Ton niveau :", "3", "Tes résultats :", "12/03/2024 -> Niveau 3 - Fractionner une unité : 4 point(s)."};
-    return session;
-}
-
-pupils::GameResult twelvePointsAtLevel3()
-{
-    return {3, 4, result};
-}
-
-} // namespace
 
 class SessionTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void recordingWritesTheFileOnce();
-    void nothingIsWritten_data();
-    void nothingIsWritten();
-    void aFailedWriteLeavesTheSessionAsItWas();
+    void gamesWait_data();
+    void gamesWait();
 };
 
-void SessionTest::recordingWritesTheFileOnce()
-{
-    pupils::Session session = lea();
-    const std::vector<std::string> lines = session.lines;
-    FakeWriter writer;
-
-    QVERIFY(pupils::recordGame(session, writer, twelvePointsAtLevel3()));
-
-    QCOMPARE(writer.written.size(), std::size_t(1));
-    QCOMPARE(writer.written[0].path, std::string("Eleves/ORVEL/Léa"));
-    QCOMPARE(QByteArray::fromStdString(writer.written[0].contents),
-             "Ton niveau :\r\n4\r\nTes résultats :\r\n12/03/2024 -> Niveau 3 - Fractionner une unité : 4 point(s).\r\n"
-                 + QByteArray::fromStdString(result) + "\r\n");
-    QVERIFY(session.recorded);
-    QCOMPARE(session.lines, lines);
-
-    QVERIFY(!pupils::recordGame(session, writer, twelvePointsAtLevel3()));
-    QCOMPARE(writer.written.size(), std::size_t(1));
-}
-
-// The game counts as recorded all the same, so that no later caller writes it.
-void SessionTest::nothingIsWritten_data()
+void SessionTest::gamesWait_data()
 {
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("waits");
 
+    QTest::newRow("a pupil") << QByteArray("Léa") << true;
     QTest::newRow("no pupil chosen") << QByteArray("null") << false;
-    QTest::newRow("recorded already") << QByteArray("Léa") << true;
     QTest::newRow("slash") << QByteArray("../secret") << false;
     QTest::newRow("two dots") << QByteArray("..") << false;
     QTest::newRow("one dot") << QByteArray(".") << false;
@@ -73,35 +30,21 @@ void SessionTest::nothingIsWritten_data()
     QTest::newRow("path of 256 bytes") << QByteArray(243, 'x') << false;
 }
 
-void SessionTest::nothingIsWritten()
+void SessionTest::gamesWait()
 {
     QFETCH(QByteArray, name);
-    QFETCH(bool, recorded);
-    pupils::Session session = lea();
+    QFETCH(bool, waits);
+    pupils::Session session;
     session.name = name.toStdString();
-    session.recorded = recorded;
-    FakeWriter writer;
 
-    QVERIFY(!pupils::recordGame(session, writer, twelvePointsAtLevel3()));
+    pupils::keepForRecording(session, pupils::gameResult(3, 1, 12, "15/12/2026"));
 
-    QVERIFY(writer.written.empty());
-    QVERIFY(session.recorded);
-}
-
-void SessionTest::aFailedWriteLeavesTheSessionAsItWas()
-{
-    pupils::Session session = lea();
-    FakeWriter writer("le disque est plein (No space left on device)");
-
-    QCOMPARE(pupilErrorOf([&] { pupils::recordGame(session, writer, twelvePointsAtLevel3()); }),
-             "La partie de « Léa » n'a pas pu être enregistrée : le disque est plein (No space left on device). "
-             "Son fichier est resté comme avant.");
-
-    const pupils::Session before = lea();
-    QCOMPARE(session.folder, before.folder);
-    QCOMPARE(session.name, before.name);
-    QCOMPARE(session.lines, before.lines);
-    QVERIFY(!session.recorded);
+    QCOMPARE(session.waiting.size(), std::size_t(waits ? 1 : 0));
+    if (waits) {
+        QCOMPARE(session.waiting[0].name, session.name);
+        QCOMPARE(session.waiting[0].result.levelAfter, 4);
+        QCOMPARE(pupils::waitingGames(session), std::string("12 points de « Léa »"));
+    }
 }
 
 QTEST_APPLESS_MAIN(SessionTest)

@@ -119,7 +119,7 @@ void ScreensTest::menuMoves_data()
     QTest::newRow("Mode apprentissage") << "welcome" << 0 << "BitBtn12" << "learning" << 0 << 1;
     QTest::newRow("Continuer") << "end of game" << 0 << "BitBtn2" << "ready" << 0 << 1;
     QTest::newRow("Autre joueur") << "end of game" << 0 << "BitBtn3" << "welcome" << 0 << 1;
-    QTest::newRow("Quitter on the panel saves nothing") << "end of game" << 5 << "BitBtn4" << "" << 0 << 1;
+    QTest::newRow("Quitter on the panel records what waits") << "end of game" << 5 << "BitBtn4" << "" << 1 << 1;
 
     QTest::newRow("Changer de joueur on welcome") << "welcome" << 0 << "MenuItem6" << "welcome" << 0 << 1;
     QTest::newRow("Changer de joueur when ready") << "ready" << 0 << "MenuItem6" << "welcome" << 0 << 1;
