@@ -2,6 +2,7 @@
 
 #include "qtsupport.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace toolkit {
@@ -50,6 +51,18 @@ void Control::setColour(Colour colour)
     palette.setColor(QPalette::Window, toQColor(colour));
     palette.setColor(QPalette::Button, toQColor(colour));
     palette.setColor(QPalette::Base, toQColor(colour));
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+// Qt hands a parent's colours down to its children; colours set on the child itself stay.
+void Control::useStyleColours()
+{
+    const QPalette style = QApplication::palette(widget_);
+    QPalette palette = widget_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            palette.setColor(group, role, style.color(group, role));
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
 }

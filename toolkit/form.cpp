@@ -128,6 +128,7 @@ Panel *Form::createPanel()
 {
     auto *panel = new Panel(*this, client_);
     adopt(panel);
+    panel->useStyleColours();
     panel->widget()->show();
     panel->widget()->raise(); // a new windowed control lies above the others
     return panel;
@@ -289,6 +290,8 @@ void Form::buildControl(const ControlSpec &row)
     control->setBounds(row.left, row.top, row.width, row.height);
     if (row.colour)
         control->setColour(*row.colour);
+    else if (isWindowed(row.kind))
+        control->useStyleColours(); // a label without a colour stays transparent
     if (!row.font.name.empty() || row.font.height > 0 || row.font.bold || row.font.colour)
         control->setFont(row.font);
     if (*row.hint)

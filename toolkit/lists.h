@@ -3,8 +3,11 @@
 #include "control.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QObject;
 
 namespace toolkit {
 
@@ -54,6 +57,7 @@ class ComboBox : public Control, public Strings
 {
 public:
     ComboBox(Form &owner, QWidget *parent);
+    ~ComboBox() override;
 
     std::string text() const;
     void setText(const std::string &text);
@@ -63,6 +67,8 @@ public:
 private:
     void shown() override;
     std::function<void()> onChange_;
+    bool endingEdit_ = false;
+    std::unique_ptr<QObject> connections_;
 };
 
 // A picture loaded from the program's resources.
