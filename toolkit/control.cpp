@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "form.h"
 #include "qtsupport.h"
 
 #include <QApplication>
@@ -27,7 +28,11 @@ Control::~Control()
 }
 
 bool Control::visible() const { return !widget_->isHidden(); }
-void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+void Control::setVisible(bool visible)
+{
+    widget_->setVisible(visible);
+    owner().checkFocusLater(); // a panel shown or hidden changes the screen
+}
 bool Control::enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
 void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class QWidget;
 class QMenuBar;
@@ -72,6 +73,15 @@ public:
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
 
+    // Tab and Shift+Tab: the next or previous control that can be used on the screen shown.
+    bool moveFocus(bool forward);
+    // Whether a control's widget can take input on the screen shown: shown, enabled, and not
+    // hidden under a later panel or control.
+    bool usable(QWidget *stop) const;
+    // After the screen changed: a focus left on a hidden, disabled or covered control moves
+    // to the first control of the screen, once the running handler has returned.
+    void checkFocusLater();
+
     // Run by the window's events; public so that the Qt side can reach them.
     void runCreate();
     void runClose();
@@ -87,6 +97,10 @@ private:
     void bind(const EventSpec &row, const Handlers &handlers);
     void chainTabOrder(const FormSpec &layout);
     QWidget *parentWidget(const char *parentName) const;
+    std::vector<QWidget *> tabStops() const;
+    QWidget *stopOf(QWidget *widget) const;
+    void checkFocus();
+    void showFocusRing();
 
     std::string caption_;
     QWidget *window_;
@@ -97,6 +111,9 @@ private:
     std::function<void()> onClose_;
     std::unordered_set<Component *> owned_;
     std::unordered_map<std::string, Component *> index_;
+    std::unordered_map<const QWidget *, int> tabOrder_; // layout controls that take focus
+    QWidget *focusRing_ = nullptr;
+    bool focusCheckPending_ = false;
 };
 
 } // namespace toolkit

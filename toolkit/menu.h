@@ -3,10 +3,12 @@
 #include "component.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
 class QMenu;
+class QObject;
 
 namespace toolkit {
 
@@ -15,6 +17,7 @@ class MenuItem : public Component
 {
 public:
     MenuItem(Form &owner, QAction *action, QMenu *submenu);
+    ~MenuItem() override;
 
     std::string caption() const;
     bool enabled() const;
@@ -30,6 +33,7 @@ private:
     QAction *action_;
     QMenu *submenu_;
     std::function<void()> onClick_;
+    std::unique_ptr<QObject> pending_; // a handler queued for this entry goes with it
 };
 
 } // namespace toolkit
