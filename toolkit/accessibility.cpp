@@ -18,6 +18,33 @@
 namespace toolkit {
 namespace {
 
+// Whether a client of assistive technology listens: the platform's bridge (or a test, or the
+// benchmark) switches accessibility on and off through QAccessible::setActive.
+bool &listening()
+{
+    static bool active = false;
+    return active;
+}
+
+AccessibilityListener &listener()
+{
+    static AccessibilityListener installed = nullptr;
+    return installed;
+}
+
+void tell(QAccessibleEvent &event)
+{
+    QAccessible::updateAccessibility(&event);
+    if (listener())
+        listener()(&event);
+}
+
+class ListeningObserver : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override { listening() = active; }
+};
+
 std::unordered_map<const Form *, ShapeNamer> &namers()
 {
     static std::unordered_map<const Form *, ShapeNamer> byForm;
@@ -254,7 +281,7 @@ void sendNews(SurfaceWidget *surface)
 {
     SurfaceWidget::AccessibilityNews news = std::move(surface->news);
     surface->news = {};
-    if (!QAccessible::isActive())
+    if (!listening())
         return;
     bool childrenChanged = news.many;
     if (!news.many) {
@@ -272,20 +299,20 @@ void sendNews(SurfaceWidget *surface)
                 continue;
             if (shownOrHidden || added) {
                 QAccessibleEvent event(iface, exposed(changed) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-                QAccessible::updateAccessibility(&event);
+                tell(event);
                 QAccessible::State states;
                 states.invisible = true;
                 QAccessibleStateChangeEvent state(iface, states);
-                QAccessible::updateAccessibility(&state);
+                tell(state);
             } else {
                 QAccessibleEvent event(iface, QAccessible::NameChanged); // the mark is in the name
-                QAccessible::updateAccessibility(&event);
+                tell(event);
             }
         }
     }
     if (childrenChanged) {
         QAccessibleEvent reorder(surface, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&reorder);
+        tell(reorder);
     }
 }
 
@@ -293,7 +320,7 @@ void sendNews(SurfaceWidget *surface)
 
 void noteShapeChange(ShapeHost &host, const Shape *shape, ShapeChange change)
 {
-    if (!QAccessible::isActive())
+    if (!listening())
         return;
     auto *surface = static_cast<SurfaceWidget *>(host.surface());
     if (!surface)
@@ -322,13 +349,18 @@ void noteShapeChange(ShapeHost &host, const Shape *shape, ShapeChange change)
 void noteCursorMoved(ShapeHost &host)
 {
     QWidget *surface = host.surface();
-    if (!QAccessible::isActive() || !surface || !surface->hasFocus())
+    if (!listening() || !surface || !surface->hasFocus())
         return;
     Shape *cursor = host.cursor();
     if (!cursor || !exposed(*cursor))
         return;
     QAccessibleEvent focus(accessibleFor(*cursor), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    tell(focus);
+}
+
+void setAccessibilityListener(AccessibilityListener watcher)
+{
+    listener() = watcher;
 }
 
 void setShapeNamer(Form &form, ShapeNamer namer)
@@ -342,6 +374,9 @@ void installShapeAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(surfaceFactory);
+        static ListeningObserver observer;
+        QAccessible::installActivationObserver(&observer);
+        listening() = QAccessible::isActive();
         return true;
     }();
     (void)installed;

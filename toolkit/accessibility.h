@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+class QAccessibleEvent;
+
 namespace toolkit {
 
 class Form;
@@ -16,5 +18,11 @@ using ShapeNamer = std::function<std::string(const Shape &shape)>;
 
 // Names the shapes of one window for assistive technology, for as long as the window lives.
 void setShapeNamer(Form &form, ShapeNamer namer);
+
+// What the board tells assistive technology (pieces shown, hidden, renamed, focused; its
+// children changed) goes to the platform while a client listens (QAccessible::setActive), and
+// to this listener as well: the platform may have no bridge, as under tests.
+using AccessibilityListener = void (*)(QAccessibleEvent *event);
+void setAccessibilityListener(AccessibilityListener listener);
 
 } // namespace toolkit

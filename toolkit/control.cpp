@@ -30,8 +30,10 @@ Control::~Control()
 bool Control::visible() const { return !widget_->isHidden(); }
 void Control::setVisible(bool visible)
 {
+    const bool shown = visible && widget_->isHidden();
     widget_->setVisible(visible);
-    owner().checkFocusLater(); // a panel shown or hidden changes the screen
+    // A panel shown or hidden changes the screen; a panel shown is where the pupil goes on.
+    owner().checkFocusLater(shown && dynamic_cast<SurfaceWidget *>(widget_) ? widget_ : nullptr);
 }
 bool Control::enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
 void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }

@@ -674,8 +674,10 @@ bool Form::moveFocus(bool forward)
     return false;
 }
 
-void Form::checkFocusLater()
+void Form::checkFocusLater(QWidget *shownPanel)
 {
+    if (shownPanel)
+        shownPanel_ = shownPanel;
     if (focusCheckPending_)
         return;
     focusCheckPending_ = true;
@@ -685,6 +687,17 @@ void Form::checkFocusLater()
 void Form::checkFocus()
 {
     focusCheckPending_ = false;
+    QWidget *panel = shownPanel_;
+    shownPanel_ = nullptr;
+    if (panel && panel->isVisible()) {
+        for (QWidget *stop : tabStops()) {
+            if (panel->isAncestorOf(stop) && usable(stop)) {
+                stop->setFocus(Qt::OtherFocusReason);
+                showFocusRing();
+                return;
+            }
+        }
+    }
     QWidget *focus = window_->focusWidget();
     if (focus && focus != window_ && usable(stopOf(focus)))
         return;

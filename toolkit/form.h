@@ -5,6 +5,8 @@
 #include "layout.h"
 #include "shapehost.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -80,7 +82,8 @@ public:
     bool usable(QWidget *stop) const;
     // After the screen changed: a focus left on a hidden, disabled or covered control moves
     // to the first control of the screen, once the running handler has returned.
-    void checkFocusLater();
+    // A panel given is shown anew: its first control takes the focus.
+    void checkFocusLater(QWidget *shownPanel = nullptr);
 
     // Run by the window's events; public so that the Qt side can reach them.
     void runCreate();
@@ -114,6 +117,7 @@ private:
     std::unordered_map<const QWidget *, int> tabOrder_; // layout controls that take focus
     QWidget *focusRing_ = nullptr;
     bool focusCheckPending_ = false;
+    QPointer<QWidget> shownPanel_;
 };
 
 } // namespace toolkit

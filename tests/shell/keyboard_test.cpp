@@ -210,7 +210,11 @@ void KeyboardTest::tabVisitsTheScreenShown_data()
     QTest::newRow("learning") << "learning"
                               << QStringList{"BitBtn6", "Eunite", "FPanel1", "BitBtn7", "BitBtn8", "BitBtn9",
                                              "BitBtn10", "BitBtn11", "BitTout", "BitAucun", "BitEffacer"};
-    QTest::newRow("end of game") << "end of game" << QStringList{"BitBtn2", "BitBtn3", "BitBtn4"};
+    // The end-of-game panel takes the focus; the game controls left uncovered around it still
+    // work and are reached after it.
+    QTest::newRow("end of game") << "end of game"
+                                 << QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn6", "Eunite", "BitBtn7",
+                                                "BitBtn11", "BitTout", "BitAucun"};
 }
 
 void KeyboardTest::tabVisitsTheScreenShown()
