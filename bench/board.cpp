@@ -8,9 +8,11 @@
 #include "suites.h"
 
 #include "shell/form1.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/locale.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -492,11 +495,45 @@ void benchOrdinaryBoard(ShownGame &game)
     printFigure("board60_slowest_click", frames[slowest], "ms", floors[slowest]);
 }
 
+// A cut in 11 at 999 strips while a client of assistive technology listens, beside the same
+// cut without one. What the board tells the client is sent once the handler has returned, so
+// the posted work is timed with the click.
+void benchCutWithAccessibility(ShownGame &game)
+{
+    static int told = 0;
+    toolkit::setAccessibilityListener([](QAccessibleEvent *) { ++told; });
+    TForm1 &form = game.form();
+    Best times;
+    for (int round = 0; round < rounds; ++round) {
+        for (const bool listening : {false, true}) {
+            QAccessible::setActive(listening);
+            form.Eunite->setText("999");
+            form.BitBtn6->click();
+            form.BitTout->click();
+            QCoreApplication::sendPostedEvents();
+            game.paint();
+            times.keep(listening ? "on" : "off", millisecondsOf([&] {
+                form.BitBtn11->click();
+                QCoreApplication::sendPostedEvents();
+            }));
+        }
+    }
+    QAccessible::setActive(false);
+    toolkit::setAccessibilityListener(nullptr);
+    if (told == 0) {
+        std::fprintf(stderr, "board bench: the accessibility client heard nothing\n");
+        std::exit(1);
+    }
+    printFigure("board_999_cut11_accessibility_off", times["off"], "ms", times["off"]);
+    printFigure("board_999_cut11_accessibility_on", times["on"], "ms", times["off"]);
+}
+
 } // namespace
 
 void benchBoard()
 {
     ShownGame game;
     benchLargeBoards(game);
+    benchCutWithAccessibility(game);
     benchOrdinaryBoard(game);
 }

@@ -668,6 +668,7 @@ bool Form::moveFocus(bool forward)
         at = forward ? (at + 1) % count : (at - 1 + count) % count;
         if (usable(stops[std::size_t(at)])) {
             stops[std::size_t(at)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            showFocusRing();
             return true;
         }
     }
@@ -713,8 +714,8 @@ void Form::checkFocus()
 void Form::showFocusRing()
 {
     auto *ring = static_cast<FocusRing *>(focusRing_);
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *stop = focus && focus->window() == window_ ? stopOf(focus) : nullptr;
+    QWidget *focus = window_->focusWidget();
+    QWidget *stop = focus ? stopOf(focus) : nullptr;
     if (!stop || !stop->isVisible()) {
         ring->hide();
         return;
