@@ -12,9 +12,11 @@
 #include "suites.h"
 
 #include "shell/form1.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -429,6 +431,36 @@ void benchOrdinaryBoard(ShownGame &game)
     printSpread("board60_slowest_click", frames.at(slowest), "ms", floors.at(slowest));
 }
 
+// A cut in 11 at 999 strips while a client of assistive technology listens, beside the same
+// cut without one. What the board tells the client is sent once the handler has returned, so
+// the posted work is timed with the click.
+void benchCutWithAccessibility(ShownGame &game)
+{
+    static int told = 0;
+    toolkit::setAccessibilityListener([](QAccessibleEvent *) { ++told; });
+    TForm1 &form = game.form();
+    Samples off, on;
+    for (int round = 0; round < warmRoundCount; ++round) {
+        for (const bool listening : {round % 2 == 0, round % 2 != 0}) { // each goes first in turn
+            QAccessible::setActive(listening);
+            form.Eunite->setText("999");
+            form.BitBtn6->click();
+            form.BitTout->click();
+            ShownGame::finishFrame();
+            (listening ? on : off).add(millisecondsOf([&] {
+                form.BitBtn11->click();
+                QCoreApplication::sendPostedEvents();
+            }));
+        }
+    }
+    QAccessible::setActive(false);
+    toolkit::setAccessibilityListener(nullptr);
+    if (told == 0)
+        throw BenchError("board bench: the accessibility client heard nothing");
+    printSpread("board_999_cut11_accessibility_off", off, "ms", off);
+    printSpread("board_999_cut11_accessibility_on", on, "ms", off);
+}
+
 } // namespace
 
 void benchBoard()
@@ -438,6 +470,7 @@ void benchBoard()
     printFigure("board_empty_paint_floor", game.emptyBoardPaint, "ms", game.emptyBoardPaint);
     benchLargeBoard(game);
     benchDrawingBoard(game);
+    benchCutWithAccessibility(game);
     benchOrdinaryBoard(game);
 }
 

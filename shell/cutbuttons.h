@@ -12,14 +12,15 @@ struct CutButton
     toolkit::Button *TForm1::*member;
     int parts;
     int left;
+    const char *shortcut; // a key that types nothing in a field
 };
 
 inline constexpr std::array<CutButton, 5> cutButtons{{
-    {"BitBtn7", &TForm1::BitBtn7, 2, 103},
-    {"BitBtn8", &TForm1::BitBtn8, 3, 242},
-    {"BitBtn9", &TForm1::BitBtn9, 5, 382},
-    {"BitBtn10", &TForm1::BitBtn10, 7, 521},
-    {"BitBtn11", &TForm1::BitBtn11, 11, 660},
+    {"BitBtn7", &TForm1::BitBtn7, 2, 103, "Alt+2"},
+    {"BitBtn8", &TForm1::BitBtn8, 3, 242, "Alt+3"},
+    {"BitBtn9", &TForm1::BitBtn9, 5, 382, "Alt+5"},
+    {"BitBtn10", &TForm1::BitBtn10, 7, 521, "Alt+7"},
+    {"BitBtn11", &TForm1::BitBtn11, 11, 660, "Alt+1"},
 }};
 
 // The parts of the cut button sender, or 0 for any other component.

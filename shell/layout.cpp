@@ -26,6 +26,9 @@ constexpr Colour paleBlue = 0xFFDDDD;
 
 FormSpec buildForm1()
 {
+    // Tab orders: the welcome and end-of-game panels keep theirs; the game area reads from top
+    // to bottom and left to right. The cut buttons and "Vérifier" answer to Alt and a key,
+    // which no field types.
     FormSpec form{.name = "Form1", .caption = "Titre", .left = 117, .top = 6, .width = 1064, .height = 688,
                   .colour = 0xFFAEF9};
     form.controls = {
@@ -51,25 +54,25 @@ FormSpec buildForm1()
          .caption = "Nombre de morceaux", .font = {"Ubuntu", 13, false, 0}, .alignment = Alignment::Centre},
         {.kind = Kind::Button, .name = "BitBtn6", .left = 892, .top = 11, .width = 160, .height = 33,
          .caption = "Bande unité", .colour = 0x00FFFF, .font = {"Ubuntu", 21, true, 0}, .enabled = false,
-         .tabOrder = 5},
+         .tabOrder = 3},
         {.kind = Kind::Button, .name = "commence", .left = 350, .top = 168, .width = 214, .height = 121,
          .caption = "Commencer", .colour = 0xFF0000, .font = {"Ubuntu", 32, false, 0x0000FF}, .visible = false,
          .tabOrder = 0, .defaultButton = true},
         {.kind = Kind::Memo, .name = "LiBilan", .left = 939, .top = 127, .width = 84, .height = 90,
-         .caption = "LiBilan", .tabOrder = 15},
+         .caption = "LiBilan", .tabOrder = 5},
         {.kind = Kind::Edit, .name = "Eunite", .left = 932, .top = 56, .width = 47, .height = 27, .caption = "1",
-         .colour = 0x00FFFF, .font = ubuntu16Bold, .tabOrder = 12, .maxLength = 3,
+         .colour = 0x00FFFF, .font = ubuntu16Bold, .tabOrder = 4, .maxLength = 3,
          .alignment = Alignment::Centre},
         {.kind = Kind::Button, .name = "BitEffacer", .left = 450, .top = 595, .width = 170, .height = 30,
-         .caption = "Effacer la sélection", .colour = 0x000DFF, .font = ubuntu16Bold, .tabOrder = 11},
+         .caption = "Effacer la sélection", .colour = 0x000DFF, .font = ubuntu16Bold, .tabOrder = 14},
         {.kind = Kind::Button, .name = "BitAucun", .left = 298, .top = 595, .width = 75, .height = 30,
-         .caption = "Aucun", .colour = 0x44A8F9, .font = {"Ubuntu", 16, false, 0}, .tabOrder = 14},
+         .caption = "Aucun", .colour = 0x44A8F9, .font = {"Ubuntu", 16, false, 0}, .tabOrder = 13},
         {.kind = Kind::Button, .name = "BitTout", .left = 218, .top = 595, .width = 75, .height = 30,
-         .caption = "Tout", .colour = 0x0026FF, .font = {"Ubuntu", 16, true, 0x045004}, .tabOrder = 13},
+         .caption = "Tout", .colour = 0x0026FF, .font = {"Ubuntu", 16, true, 0x045004}, .tabOrder = 12},
         {.kind = Kind::Panel, .name = "Panel2", .left = 900, .top = 560, .width = 152, .height = 70,
-         .colour = 0x00FFFF, .tabOrder = 4},
+         .colour = 0x00FFFF, .tabOrder = 15},
         {.kind = Kind::Panel, .name = "Panel1", .left = 918, .top = 128, .width = 137, .height = 356,
-         .caption = "Panel1", .tabOrder = 3},
+         .caption = "Panel1", .tabOrder = 6},
         // BitBtn7 to BitBtn11, the cut buttons, are inserted here.
         {.kind = Kind::Panel, .name = "Fini", .left = 253, .top = 46, .width = 448, .height = 532,
          .colour = 0x00AA30, .visible = false, .tabOrder = 2, .bevel = Bevel::Raised},
@@ -79,7 +82,7 @@ FormSpec buildForm1()
         // Inside the panels.
         {.kind = Kind::Button, .name = "BitBtn5", .parent = "Panel2", .left = 6, .top = 10, .width = 139,
          .height = 51, .caption = "Vérifier", .font = {"UnBatang", 29, true, 0xFF00FF}, .enabled = false,
-         .tabOrder = 0},
+         .tabOrder = 0, .shortcut = "Alt+V"},
         {.kind = Kind::Label, .name = "gauge", .parent = "Panel1", .left = 8, .top = 5, .width = 120,
          .height = 343, .colour = 0xAA10AA, .autoSize = false},
         {.kind = Kind::Label, .name = "Label4", .parent = "Fini", .left = 46, .top = 224, .width = 146,
@@ -119,11 +122,12 @@ FormSpec buildForm1()
     const auto beforeFini = std::find_if(form.controls.begin(), form.controls.end(),
                                          [](const ControlSpec &row) { return std::string_view(row.name) == "Fini"; });
     std::vector<ControlSpec> cuts;
-    int tabOrder = 6;
+    int tabOrder = 7;
     for (const CutButton &button : cutButtons)
         cuts.push_back({.kind = Kind::Button, .name = button.name, .left = button.left, .top = 521, .width = 125,
                         .height = 30, .caption = cutCaptions[std::size_t(&button - cutButtons.data())].c_str(),
-                        .colour = 0x00FF00, .font = cutButtonsFont, .tabOrder = tabOrder++});
+                        .colour = 0x00FF00, .font = cutButtonsFont, .tabOrder = tabOrder++,
+                        .shortcut = button.shortcut});
     form.controls.insert(beforeFini, cuts.begin(), cuts.end());
     form.menus = {
         {"MenuItem3", "", "Fichier"},
@@ -133,7 +137,7 @@ FormSpec buildForm1()
         {"MenuItem8", "MenuItem3", "Affichage", false},
         {"MenuItem9", "MenuItem8", "Fond plein écran"},
         {"MenuItem10", "MenuItem8", "Déplaçable"},
-        {"MenuItem4", "MenuItem3", "Quitter"},
+        {"MenuItem4", "MenuItem3", "Quitter", true, "Ctrl+Q"},
         {"MenuItem1", "", "Information"},
         {"MenuItem2", "MenuItem1", "A propos ..."},
     };

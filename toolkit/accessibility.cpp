@@ -18,6 +18,33 @@
 namespace toolkit {
 namespace {
 
+// Whether a client of assistive technology listens: the platform's bridge (or a test, or the
+// benchmark) switches accessibility on and off through QAccessible::setActive.
+bool &listening()
+{
+    static bool active = false;
+    return active;
+}
+
+AccessibilityListener &listener()
+{
+    static AccessibilityListener installed = nullptr;
+    return installed;
+}
+
+void tell(QAccessibleEvent &event)
+{
+    QAccessible::updateAccessibility(&event);
+    if (listener())
+        listener()(&event);
+}
+
+class ListeningObserver : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override { listening() = active; }
+};
+
 // The interface of each shape that assistive technology has asked for, by shape. Qt's cache
 // owns the interfaces; a shape that leaves its surface takes its interface with it.
 std::unordered_map<const Shape *, QAccessible::Id> &shapeIds()
@@ -94,6 +121,8 @@ public:
         QWidget *shown = surface();
         state.invisible = !shown || !shown->isVisible() || !shape_.visible();
         state.disabled = !shape_.enabled() || (shown && !shown->isEnabled());
+        state.focusable = pressable();
+        state.focused = shown && shown->hasFocus() && shape_.parent()->cursor() == &shape_;
         return state;
     }
 
@@ -195,6 +224,15 @@ public:
         return shape && exposed(*shape) ? accessibleFor(*shape) : nullptr;
     }
 
+    // The piece under the keyboard's cursor, while the surface has the focus.
+    QAccessibleInterface *focusChild() const override
+    {
+        if (widget()->hasFocus())
+            if (Shape *cursor = host_.cursor(); cursor && exposed(*cursor))
+                return accessibleFor(*cursor);
+        return QAccessibleWidget::focusChild();
+    }
+
     QString text(QAccessible::Text kind) const override
     {
         QString text = QAccessibleWidget::text(kind);
@@ -229,12 +267,103 @@ QAccessibleInterface *surfaceFactory(const QString &, QObject *object)
     return surface ? new SurfaceAccessible(surface) : nullptr;
 }
 
+// Beyond this many shapes changed by one handler, one event tells that the surface's children
+// changed, rather than one event per shape.
+constexpr std::size_t fewShapes = 32;
+
+void sendNews(SurfaceWidget *surface)
+{
+    SurfaceWidget::AccessibilityNews news = std::move(surface->news);
+    surface->news = {};
+    if (!listening())
+        return;
+    bool childrenChanged = news.many;
+    if (!news.many) {
+        for (const auto &[shape, changes] : news.shapes) {
+            const bool shownOrHidden = changes & (1u << unsigned(ShapeChange::ShownOrHidden));
+            const bool added = changes & (1u << unsigned(ShapeChange::Added));
+            childrenChanged = childrenChanged || shownOrHidden || added;
+            Shape &changed = *const_cast<Shape *>(shape);
+            QAccessibleInterface *iface = nullptr;
+            if (exposed(changed))
+                iface = accessibleFor(changed);
+            else if (auto known = shapeIds().find(shape); known != shapeIds().end())
+                iface = QAccessible::accessibleInterface(known->second);
+            if (!iface)
+                continue;
+            if (shownOrHidden || added) {
+                QAccessibleEvent event(iface, exposed(changed) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+                tell(event);
+                QAccessible::State states;
+                states.invisible = true;
+                QAccessibleStateChangeEvent state(iface, states);
+                tell(state);
+            } else {
+                QAccessibleEvent event(iface, QAccessible::NameChanged); // the mark is in the name
+                tell(event);
+            }
+        }
+    }
+    if (childrenChanged) {
+        QAccessibleEvent reorder(surface, QAccessible::ObjectReorder);
+        tell(reorder);
+    }
+}
+
 } // namespace
+
+void noteShapeChange(ShapeHost &host, const Shape *shape, ShapeChange change)
+{
+    if (!listening())
+        return;
+    auto *surface = static_cast<SurfaceWidget *>(host.surface());
+    if (!surface)
+        return;
+    SurfaceWidget::AccessibilityNews &news = surface->news;
+    if (change == ShapeChange::Removed) {
+        news.many = true; // the shapes listed may be gone by the time the news is sent
+        news.shapes.clear();
+    } else if (!news.many) {
+        auto known = std::find_if(news.shapes.begin(), news.shapes.end(), [shape](const auto &entry) { return entry.first == shape; });
+        if (known != news.shapes.end()) {
+            known->second |= 1u << unsigned(change);
+        } else if (news.shapes.size() < fewShapes) {
+            news.shapes.emplace_back(shape, 1u << unsigned(change));
+        } else {
+            news.many = true;
+            news.shapes.clear();
+        }
+    }
+    if (!news.pending) {
+        news.pending = true;
+        QMetaObject::invokeMethod(surface, [surface] { sendNews(surface); }, Qt::QueuedConnection);
+    }
+}
+
+void noteCursorMoved(ShapeHost &host)
+{
+    QWidget *surface = host.surface();
+    if (!listening() || !surface || !surface->hasFocus())
+        return;
+    Shape *cursor = host.cursor();
+    if (!cursor || !exposed(*cursor))
+        return;
+    QAccessibleEvent focus(accessibleFor(*cursor), QAccessible::Focus);
+    tell(focus);
+}
+
+void setAccessibilityListener(AccessibilityListener watcher)
+{
+    listener() = watcher;
+}
 
 void installShapeAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(surfaceFactory);
+        static ListeningObserver observer;
+        QAccessible::installActivationObserver(&observer);
+        listening() = QAccessible::isActive();
         return true;
     }();
     (void)installed;

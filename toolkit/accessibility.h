@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class QAccessibleEvent;
+
 namespace toolkit {
 
 class Shape;
@@ -15,5 +17,11 @@ class Shape;
 // nothing, and pressed like a mouse down on it. A shape with neither a name nor a mouse-down
 // handler is decoration and is left out.
 using ShapeNamer = std::function<std::string(const Shape &shape)>;
+
+// What the board tells assistive technology (pieces shown, hidden, renamed, focused; its
+// children changed) goes to the platform while a client listens (QAccessible::setActive), and
+// to this listener as well: the platform may have no bridge, as under tests.
+using AccessibilityListener = void (*)(QAccessibleEvent *event);
+void setAccessibilityListener(AccessibilityListener listener);
 
 } // namespace toolkit

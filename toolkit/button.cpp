@@ -1,8 +1,11 @@
 #include "button.h"
 
 #include "errors.h"
+#include "form.h"
 #include "qtsupport.h"
 
+#include <QEvent>
+#include <QKeySequence>
 #include <QPushButton>
 
 namespace toolkit {
@@ -27,6 +30,41 @@ void Button::setColour(Colour colour)
 {
     Control::setColour(colour);
     widget()->setAutoFillBackground(false); // the button face takes the colour, not its corners
+}
+
+namespace {
+
+// Qt takes a shortcut for any shown button; a button under a panel must not be pressed.
+class ShortcutGuard : public QObject
+{
+public:
+    ShortcutGuard(Button &button, QObject *parent)
+        : QObject(parent)
+        , button_(button)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return QObject::eventFilter(watched, event);
+        if (button_.owner().usable(button_.widget()))
+            button_.click();
+        return true;
+    }
+
+private:
+    Button &button_;
+};
+
+} // namespace
+
+void Button::setShortcut(const std::string &keys)
+{
+    auto *button = static_cast<QPushButton *>(widget());
+    button->setShortcut(QKeySequence::fromString(QString::fromStdString(keys)));
+    button->installEventFilter(new ShortcutGuard(*this, button));
 }
 
 void Button::click()

@@ -18,6 +18,8 @@ public:
     void setCaption(const std::string &caption);
     void setColour(Colour colour) override;
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // A key that clicks the button while it can be used: shown, enabled and not covered.
+    void setShortcut(const std::string &keys);
     // What a click does: runs the handler inside the error boundary.
     void click();
 

@@ -1,7 +1,9 @@
 #include "control.h"
 
+#include "form.h"
 #include "qtsupport.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace toolkit {
@@ -26,7 +28,13 @@ Control::~Control()
 }
 
 bool Control::visible() const { return !widget_->isHidden(); }
-void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+void Control::setVisible(bool visible)
+{
+    const bool shown = visible && widget_->isHidden();
+    widget_->setVisible(visible);
+    // A panel shown or hidden changes the screen; a panel shown is where the pupil goes on.
+    owner().checkFocusLater(shown && dynamic_cast<SurfaceWidget *>(widget_) ? widget_ : nullptr);
+}
 bool Control::enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
 void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
@@ -50,6 +58,18 @@ void Control::setColour(Colour colour)
     palette.setColor(QPalette::Window, toQColor(colour));
     palette.setColor(QPalette::Button, toQColor(colour));
     palette.setColor(QPalette::Base, toQColor(colour));
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+// Qt hands a parent's colours down to its children; colours set on the child itself stay.
+void Control::useStyleColours()
+{
+    const QPalette style = QApplication::palette(widget_);
+    QPalette palette = widget_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            palette.setColor(group, role, style.color(group, role));
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
 }

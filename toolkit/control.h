@@ -47,6 +47,8 @@ public:
 
     std::optional<Colour> colour() const { return colour_; }
     virtual void setColour(Colour colour);
+    // Draws the control opaque in the style's own colours, whatever colour its parent takes.
+    void useStyleColours();
     virtual void setFont(const Font &font);
 
     const std::string &hint() const { return hint_; }

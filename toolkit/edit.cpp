@@ -40,13 +40,24 @@ protected:
     }
 
 private:
-    // Only typed characters reach the handler; editing keys and shortcuts (paste) do not.
+    // Only keys that type a character reach the handler: printable characters, Backspace and
+    // Return. Delete, Tab, Escape, the arrows and shortcuts (paste, menus) work as in any field.
+    static bool typesCharacter(const QKeyEvent *event)
+    {
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const QString text = event->text();
+        if (text.isEmpty())
+            return false;
+        const char32_t first = text.toUcs4().value(0);
+        return first == 8 || first == 13 || QChar::isPrint(first);
+    }
+
     bool keyPress(QKeyEvent *event)
     {
-        const QString text = event->text();
-        if (!edit_.onKeyPress_ || text.isEmpty() || (event->modifiers() & Qt::ControlModifier))
+        if (!edit_.onKeyPress_ || !typesCharacter(event))
             return false;
-        char32_t key = text.toUcs4().value(0);
+        char32_t key = event->text().toUcs4().value(0);
         const char32_t typed = key;
         runHandler([this, &key] { edit_.onKeyPress_(key); });
         if (key == 0)
@@ -65,7 +76,16 @@ private:
 Edit::Edit(Form &owner, QWidget *parent)
     : Control(owner, new QLineEdit(parent))
 {
-    widget()->installEventFilter(new EditEvents(*this, widget()));
+    events_ = new EditEvents(*this, widget());
+    widget()->installEventFilter(events_);
+}
+
+// A field that has the focus when it is destroyed loses it: that is no exit to report. The
+// watcher is a child of the widget, gone with it when a parent widget went first.
+Edit::~Edit()
+{
+    if (widget())
+        delete events_;
 }
 
 std::string Edit::text() const

@@ -9,6 +9,8 @@
 
 namespace toolkit {
 
+class EditEvents;
+
 // A one-line edit field.
 class Edit : public Control
 {
@@ -17,6 +19,7 @@ public:
     using KeyPressHandler = std::function<void(char32_t &key)>;
 
     Edit(Form &owner, QWidget *parent);
+    ~Edit() override;
 
     std::string text() const;
     void setText(const std::string &text);
@@ -29,6 +32,7 @@ public:
 
 private:
     friend class EditEvents;
+    EditEvents *events_;
     KeyPressHandler onKeyPress_;
     std::function<void()> onExit_;
     std::function<void()> onDoubleClick_;

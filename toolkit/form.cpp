@@ -16,6 +16,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+#include <QPointer>
+#include <QTimer>
+#include <QApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -44,6 +50,7 @@ protected:
         else
             QWidget::keyPressEvent(event);
     }
+    bool focusNextPrevChild(bool next) override { return form_.moveFocus(next); }
     // A close handler stopped by an error (a game that could not be saved) keeps the window.
     void closeEvent(QCloseEvent *event) override
     {
@@ -70,6 +77,52 @@ bool isWindowed(Kind kind)
     return kind != Kind::Label && kind != Kind::Image && kind != Kind::Shape;
 }
 
+// A ring around the control that has the focus: two pixels of black outside two of white, so
+// that it stands out on every colour. It lets the mouse through and covers nothing.
+class FocusRing : public QWidget
+{
+public:
+    static constexpr int margin = 4;
+
+    explicit FocusRing(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void surround(QWidget *target)
+    {
+        if (parentWidget() != target->parentWidget())
+            setParent(target->parentWidget());
+        setGeometry(target->geometry().adjusted(-margin, -margin, margin, margin));
+        raise();
+        show();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+    }
+};
+
+// Reading order: a control whose middle lies within the other's height stands in the same
+// row, and rows read from the left; otherwise the higher one reads first.
+bool readsBefore(const QRect &a, const QRect &b)
+{
+    const bool sameRow = (a.center().y() >= b.top() && a.center().y() <= b.bottom())
+        || (b.center().y() >= a.top() && b.center().y() <= a.bottom());
+    return sameRow ? a.left() < b.left() : a.top() < b.top();
+}
+
 } // namespace
 
 Form::Form()
@@ -78,10 +131,13 @@ Form::Form()
 {
     static_cast<QFrame *>(client_)->setFrameStyle(QFrame::NoFrame);
     setSurface(client_);
+    focusRing_ = new FocusRing(client_);
+    QObject::connect(qApp, &QApplication::focusChanged, window_, [this] { showFocusRing(); });
 }
 
 Form::~Form()
 {
+    QObject::disconnect(qApp, &QApplication::focusChanged, window_, nullptr);
     // Shapes are records that name their host: they go first, then timers and menus, then
     // the controls; a control whose widget went with its parent's has nothing left to delete.
     index_.clear();
@@ -128,6 +184,7 @@ Panel *Form::createPanel()
 {
     auto *panel = new Panel(*this, client_);
     adopt(panel);
+    panel->useStyleColours();
     panel->widget()->show();
     panel->widget()->raise(); // a new windowed control lies above the others
     return panel;
@@ -144,6 +201,7 @@ void Form::destroy(Component *component)
 {
     if (!component || owned_.erase(component) == 0)
         return;
+    checkFocusLater(); // the focus may go with the component
     if (!component->name().empty()) {
         auto it = index_.find(component->name());
         if (it != index_.end() && it->second == component)
@@ -183,6 +241,14 @@ void Form::build(const FormSpec &layout, const Handlers &handlers)
             return std::string_view(other.parent) == menu.name;
         });
         buildMenu(menu, hasEntries);
+    }
+    if (menuBar_) {
+        // F10 opens the first menu, as on most desktops.
+        auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), window_);
+        QObject::connect(f10, &QShortcut::activated, menuBar_, [bar = menuBar_] {
+            if (!bar->actions().isEmpty())
+                bar->setActiveAction(bar->actions().constFirst());
+        });
     }
     for (const TimerSpec &timerSpec : layout.timers) {
         auto *timer = new Timer(*this);
@@ -236,6 +302,8 @@ void Form::buildControl(const ControlSpec &row)
     case Kind::Button: {
         auto *button = new Button(*this, parent);
         button->setCaption(row.caption);
+        if (*row.shortcut)
+            button->setShortcut(row.shortcut);
         if (row.defaultButton)
             defaultButton_ = button;
         control = button;
@@ -289,6 +357,8 @@ void Form::buildControl(const ControlSpec &row)
     control->setBounds(row.left, row.top, row.width, row.height);
     if (row.colour)
         control->setColour(*row.colour);
+    else if (isWindowed(row.kind))
+        control->useStyleColours(); // a label without a colour stays transparent
     if (!row.font.name.empty() || row.font.height > 0 || row.font.bold || row.font.colour)
         control->setFont(row.font);
     if (*row.hint)
@@ -301,6 +371,8 @@ void Form::buildControl(const ControlSpec &row)
     }
     if (row.tabOrder < 0 && isWindowed(row.kind) && row.kind != Kind::Panel)
         control->widget()->setFocusPolicy(Qt::NoFocus);
+    if (row.tabOrder >= 0 && isWindowed(row.kind))
+        tabOrder_[control->widget()] = row.tabOrder;
     control->setVisible(row.visible);
     control->setEnabled(row.enabled);
 }
@@ -318,11 +390,13 @@ void Form::buildMenu(const MenuSpec &row, bool hasEntries)
     QMenu *submenu = nullptr;
     QAction *action = nullptr;
     if (!parentMenu)
-        submenu = menuBar_->addMenu(caption);
+        submenu = menuBar_->addMenu(QLatin1Char('&') + caption); // Alt and its first letter open it
     else if (hasEntries)
         submenu = parentMenu->addMenu(caption);
     action = submenu ? submenu->menuAction() : parentMenu->addAction(caption);
     action->setObjectName(QString::fromLatin1(row.name));
+    if (*row.shortcut)
+        action->setShortcut(QKeySequence::fromString(QString::fromLatin1(row.shortcut)));
     auto *item = new MenuItem(*this, action, submenu);
     adopt(item);
     item->setName(row.name);
@@ -440,7 +514,11 @@ void Form::setBounds(int left, int top, int width, int height)
 bool Form::visible() const { return !window_->isHidden(); }
 void Form::setVisible(bool visible) { window_->setVisible(visible); }
 void Form::setEnabled(bool enabled) { window_->setEnabled(enabled); }
-void Form::show() { window_->show(); }
+void Form::show()
+{
+    window_->show();
+    checkFocusLater();
+}
 
 void Form::centreOnScreen()
 {
@@ -495,6 +573,156 @@ void Form::pressDefaultButton()
 {
     if (defaultButton_ && defaultButton_->widget()->isVisible() && defaultButton_->widget()->isEnabled())
         defaultButton_->click();
+}
+
+// The focus stops of the window in order: within each parent, the controls of the layout by
+// their tab numbers, a panel standing for its own stops; a panel created at run time takes its
+// place in reading order, after the last numbered control that reads before it.
+std::vector<QWidget *> Form::tabStops() const
+{
+    std::vector<QWidget *> stops;
+    auto visit = [&](auto &&self, QWidget *parent) -> void {
+        std::vector<std::pair<int, QWidget *>> numbered;
+        std::vector<QWidget *> placed;
+        for (QObject *child : parent->children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (!widget || widget == focusRing_)
+                continue;
+            if (auto order = tabOrder_.find(widget); order != tabOrder_.end())
+                numbered.emplace_back(order->second, widget);
+            else if (dynamic_cast<SurfaceWidget *>(widget))
+                placed.push_back(widget);
+        }
+        std::stable_sort(numbered.begin(), numbered.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<QWidget *> order;
+        for (const auto &[number, widget] : numbered)
+            order.push_back(widget);
+        for (QWidget *runtime : placed) {
+            auto at = order.begin();
+            for (auto it = order.begin(); it != order.end(); ++it)
+                if (readsBefore((*it)->geometry(), runtime->geometry()))
+                    at = it + 1;
+            order.insert(at, runtime);
+        }
+        for (QWidget *widget : order) {
+            auto *surface = dynamic_cast<SurfaceWidget *>(widget);
+            if (surface && surface->host().hasPressableShapes())
+                stops.push_back(widget); // a board: one stop, its pieces reached by arrows
+            if (surface)
+                self(self, widget);
+            else
+                stops.push_back(widget);
+        }
+    };
+    visit(visit, client_);
+    return stops;
+}
+
+// Shown, enabled, and not hidden under a later panel or control of any of its parents.
+bool Form::usable(QWidget *stop) const
+{
+    if (!stop || !stop->isVisible() || !stop->isEnabled())
+        return false;
+    if (auto *surface = dynamic_cast<SurfaceWidget *>(stop); surface && !surface->host().hasPressableShapes())
+        return false;
+    for (QWidget *widget = stop; widget && widget != client_; widget = widget->parentWidget()) {
+        QWidget *parent = widget->parentWidget();
+        if (!parent)
+            break;
+        const QPoint middle = widget->geometry().center();
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+            auto *above = qobject_cast<QWidget *>(siblings[i]);
+            if (above && !above->isHidden() && !above->testAttribute(Qt::WA_TransparentForMouseEvents)
+                && !qobject_cast<QLabel *>(above) && above->geometry().contains(middle))
+                return false;
+        }
+    }
+    return true;
+}
+
+QWidget *Form::stopOf(QWidget *widget) const
+{
+    const std::vector<QWidget *> stops = tabStops();
+    for (; widget && widget != window_; widget = widget->parentWidget())
+        if (std::find(stops.begin(), stops.end(), widget) != stops.end())
+            return widget;
+    return nullptr;
+}
+
+bool Form::moveFocus(bool forward)
+{
+    const std::vector<QWidget *> stops = tabStops();
+    QWidget *current = stopOf(window_->focusWidget());
+    if (current && !usable(current)) {
+        // The screen changed under the focus: park it on the window (Enter still presses the
+        // default button) and give it to the screen's first control after the handler.
+        window_->setFocus(Qt::OtherFocusReason);
+        checkFocusLater();
+        return true;
+    }
+    const auto count = std::ptrdiff_t(stops.size());
+    std::ptrdiff_t at = current ? std::find(stops.begin(), stops.end(), current) - stops.begin() : (forward ? -1 : count);
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        at = forward ? (at + 1) % count : (at - 1 + count) % count;
+        if (usable(stops[std::size_t(at)])) {
+            stops[std::size_t(at)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            showFocusRing();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form::checkFocusLater(QWidget *shownPanel)
+{
+    if (shownPanel)
+        shownPanel_ = shownPanel;
+    if (focusCheckPending_)
+        return;
+    focusCheckPending_ = true;
+    QMetaObject::invokeMethod(window_, [this] { checkFocus(); }, Qt::QueuedConnection);
+}
+
+void Form::checkFocus()
+{
+    focusCheckPending_ = false;
+    QWidget *panel = shownPanel_;
+    shownPanel_ = nullptr;
+    if (panel && !window_->findChildren<QWidget *>().contains(panel))
+        panel = nullptr; // destroyed since
+    if (panel && panel->isVisible()) {
+        for (QWidget *stop : tabStops()) {
+            if (panel->isAncestorOf(stop) && usable(stop)) {
+                stop->setFocus(Qt::OtherFocusReason);
+                showFocusRing();
+                return;
+            }
+        }
+    }
+    QWidget *focus = window_->focusWidget();
+    if (focus && focus != window_ && usable(stopOf(focus)))
+        return;
+    for (QWidget *stop : tabStops()) {
+        if (usable(stop)) {
+            stop->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    showFocusRing();
+}
+
+void Form::showFocusRing()
+{
+    auto *ring = static_cast<FocusRing *>(focusRing_);
+    QWidget *focus = window_->focusWidget();
+    QWidget *stop = focus ? stopOf(focus) : nullptr;
+    if (!stop || !stop->isVisible()) {
+        ring->hide();
+        return;
+    }
+    ring->surround(stop);
 }
 
 } // namespace toolkit

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class QWidget;
 class QMenuBar;
@@ -80,6 +81,16 @@ public:
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
 
+    // Tab and Shift+Tab: the next or previous control that can be used on the screen shown.
+    bool moveFocus(bool forward);
+    // Whether a control's widget can take input on the screen shown: shown, enabled, and not
+    // hidden under a later panel or control.
+    bool usable(QWidget *stop) const;
+    // After the screen changed: a focus left on a hidden, disabled or covered control moves
+    // to the first control of the screen, once the running handler has returned.
+    // A panel given is shown anew: its first control takes the focus.
+    void checkFocusLater(QWidget *shownPanel = nullptr);
+
     // Run by the window's events; public so that the Qt side can reach them.
     void runCreate();
     bool runClose();
@@ -95,6 +106,10 @@ private:
     void bind(const EventSpec &row, const Handlers &handlers);
     void chainTabOrder(const FormSpec &layout);
     QWidget *parentWidget(const char *parentName) const;
+    std::vector<QWidget *> tabStops() const;
+    QWidget *stopOf(QWidget *widget) const;
+    void checkFocus();
+    void showFocusRing();
 
     std::string caption_;
     QWidget *window_;
@@ -106,6 +121,10 @@ private:
     ShapeNamer shapeNamer_;
     std::unordered_set<Component *> owned_;
     std::unordered_map<std::string, Component *> index_;
+    std::unordered_map<const QWidget *, int> tabOrder_; // layout controls that take focus
+    QWidget *focusRing_ = nullptr;
+    bool focusCheckPending_ = false;
+    QWidget *shownPanel_ = nullptr; // may be gone by the check: looked up among the children
 };
 
 } // namespace toolkit

@@ -41,6 +41,8 @@ struct ControlSpec
     const char *picture = ""; // resource path of an image
     const char *hint = "";
     bool defaultButton = false; // Enter presses it while it is visible and enabled
+    // Buttons: a key that presses it while it can be used on the screen shown ("Alt+2").
+    const char *shortcut = "";
 };
 
 struct MenuSpec
@@ -49,6 +51,7 @@ struct MenuSpec
     const char *parent; // empty: the menu bar
     const char *caption;
     bool enabled = true;
+    const char *shortcut = ""; // commands: a key that chooses the entry ("Ctrl+Q")
 };
 
 struct TimerSpec

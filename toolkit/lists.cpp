@@ -3,7 +3,9 @@
 #include "errors.h"
 #include "qtsupport.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,17 +89,67 @@ void ListBox::shown()
     list->addItems(displayed(all()));
 }
 
+namespace {
+
+// Up and Down open the list of a closed combo box, where they then move; Return or Space picks.
+class OpenListOnArrows : public QObject
+{
+public:
+    explicit OpenListOnArrows(QComboBox *combo)
+        : QObject(combo)
+        , combo_(combo)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier
+                && combo_->count() > 0 && !combo_->view()->isVisible()) {
+                combo_->showPopup();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox *combo_;
+};
+
+} // namespace
+
 ComboBox::ComboBox(Form &owner, QWidget *parent)
     : Control(owner, new QComboBox(parent))
+    , connections_(std::make_unique<QObject>())
 {
     auto *combo = static_cast<QComboBox *>(widget());
-    combo->setEditable(true);
+    // Qt also reports an item as activated when editing ends (focus leaving the box, Return)
+    // on a listed text. That is no pick: it is told apart by watching the edit line's
+    // editingFinished around the combo box's own slot, which is connected in between.
+    // The connections live as long as this control, not as long as the widget: a widget that
+    // loses the focus while it is destroyed reports nothing.
+    QObject *alive = connections_.get();
+    auto *line = new QLineEdit(combo);
+    QObject::connect(line, &QLineEdit::editingFinished, alive, [this] { endingEdit_ = true; });
+    combo->setLineEdit(line);
+    QObject::connect(line, &QLineEdit::editingFinished, alive, [this] { endingEdit_ = false; });
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     auto changed = [this] { runHandler(onChange_); };
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, changed);
-    QObject::connect(combo, &QComboBox::activated, changed);
+    QObject::connect(line, &QLineEdit::textEdited, alive, changed);
+    QObject::connect(combo, &QComboBox::activated, alive, [this, changed] {
+        if (!endingEdit_)
+            changed();
+    });
+    auto *arrows = new OpenListOnArrows(combo);
+    combo->installEventFilter(arrows);
+    line->installEventFilter(arrows);
 }
+
+ComboBox::~ComboBox() = default;
 
 std::string ComboBox::text() const
 {

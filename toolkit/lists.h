@@ -5,8 +5,11 @@
 #include "control.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QObject;
 
 namespace toolkit {
 
@@ -56,6 +59,7 @@ class ComboBox : public Control, public Strings
 {
 public:
     ComboBox(Form &owner, QWidget *parent);
+    ~ComboBox() override;
 
     std::string text() const;
     void setText(const std::string &text);
@@ -65,6 +69,8 @@ public:
 private:
     void shown() override;
     std::function<void()> onChange_;
+    bool endingEdit_ = false;
+    std::unique_ptr<QObject> connections_;
 };
 
 // A picture loaded from the program's resources.

@@ -5,10 +5,12 @@
 #include "component.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
 class QMenu;
+class QObject;
 
 namespace toolkit {
 
@@ -17,6 +19,7 @@ class MenuItem : public Component
 {
 public:
     MenuItem(Form &owner, QAction *action, QMenu *submenu);
+    ~MenuItem() override;
 
     std::string caption() const;
     bool enabled() const;
@@ -32,6 +35,7 @@ private:
     QAction *action_;
     QMenu *submenu_;
     std::function<void()> onClick_;
+    std::unique_ptr<QObject> pending_; // a handler queued for this entry goes with it
 };
 
 } // namespace toolkit

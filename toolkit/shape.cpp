@@ -25,17 +25,17 @@ void Shape::setParent(ShapeHost *parent)
         parent_->attach(*this);
 }
 
-void Shape::changed()
+void Shape::changed(bool shownOrHidden)
 {
     if (parent_)
-        parent_->requestRepaint();
+        parent_->changed(*this, shownOrHidden);
 }
 
 void Shape::setVisible(bool visible)
 {
     if (visible_ != visible) {
         visible_ = visible;
-        changed();
+        changed(true);
     }
 }
 

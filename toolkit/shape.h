@@ -67,7 +67,7 @@ public:
 
 private:
     friend class ShapeHost;
-    void changed();
+    void changed(bool shownOrHidden = false);
 
     ShapeHost *parent_ = nullptr;
     std::size_t slot_ = 0; // position in the parent's drawing order

@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 namespace toolkit {
 
 ShapeHost::~ShapeHost()
@@ -26,6 +30,8 @@ void ShapeHost::detachAll()
     }
     shapes_.clear();
     holes_ = 0;
+    cursor_ = nullptr;
+    cursorLost_ = false;
 }
 
 void ShapeHost::attach(Shape &shape)
@@ -33,11 +39,14 @@ void ShapeHost::attach(Shape &shape)
     shape.slot_ = shapes_.size();
     shapes_.push_back(&shape);
     requestRepaint();
+    noteShapeChange(*this, &shape, ShapeChange::Added);
 }
 
 void ShapeHost::detach(Shape &shape)
 {
+    leaving(shape);
     forgetAccessibleShape(shape);
+    noteShapeChange(*this, &shape, ShapeChange::Removed);
     shapes_[shape.slot_] = nullptr;
     ++holes_;
     if (holes_ > 64 && holes_ * 2 > shapes_.size())
@@ -67,6 +76,140 @@ void ShapeHost::requestRepaint()
         repaintPending_ = true;
         surface_->update();
     }
+}
+
+void ShapeHost::changed(Shape &shape, bool shownOrHidden)
+{
+    requestRepaint();
+    if (shownOrHidden && !shape.visible())
+        leaving(shape);
+    noteShapeChange(*this, &shape, shownOrHidden ? ShapeChange::ShownOrHidden : ShapeChange::Restyled);
+}
+
+// Only where the cursor was is kept: finding where it goes waits until someone asks, so that
+// erasing thousands of pieces does not look for a new place after each one.
+void ShapeHost::leaving(Shape &shape)
+{
+    if (&shape != cursor_)
+        return;
+    cursor_ = nullptr;
+    cursorLost_ = true;
+    lostTop_ = shape.top();
+    lostLeft_ = shape.left();
+}
+
+bool ShapeHost::pressable(const Shape &shape)
+{
+    return shape.visible() && shape.enabled() && shape.onMouseDown();
+}
+
+bool ShapeHost::hasPressableShapes() const
+{
+    return std::any_of(shapes_.begin(), shapes_.end(), [](const Shape *shape) { return shape && pressable(*shape); });
+}
+
+// The shape at this place, the latest drawn first; else the next one in reading order; else
+// the last one before it.
+Shape *ShapeHost::nearest(int top, int left) const
+{
+    Shape *same = nullptr, *next = nullptr, *before = nullptr;
+    auto key = [](const Shape *shape) { return std::pair(shape->top(), shape->left()); };
+    const std::pair at(top, left);
+    for (Shape *shape : shapes_) {
+        if (!shape || !pressable(*shape))
+            continue;
+        if (key(shape) == at)
+            same = shape;
+        else if (key(shape) > at && (!next || key(shape) < key(next)))
+            next = shape;
+        else if (key(shape) < at && (!before || key(shape) >= key(before)))
+            before = shape;
+    }
+    return same ? same : next ? next : before;
+}
+
+Shape *ShapeHost::cursor()
+{
+    if (cursorLost_) {
+        cursorLost_ = false;
+        cursor_ = nearest(lostTop_, lostLeft_);
+    }
+    if (cursor_ && !pressable(*cursor_))
+        cursor_ = nullptr;
+    if (!cursor_)
+        cursor_ = nearest(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
+    return cursor_;
+}
+
+void ShapeHost::setCursor(Shape *shape)
+{
+    if (shape && shape->parent() != this)
+        return;
+    cursorLost_ = false;
+    if (cursor_ != shape) {
+        cursor_ = shape;
+        if (surface_)
+            surface_->update();
+        noteCursorMoved(*this);
+    }
+}
+
+bool ShapeHost::moveCursor(CursorMove move)
+{
+    Shape *from = cursor();
+    if (!from)
+        return false;
+    Shape *to = nullptr;
+    const int middle = from->left() + from->width() / 2;
+    auto distance = [middle](const Shape *shape) { return std::abs(shape->left() + shape->width() / 2 - middle); };
+    int row = 0;
+    bool rowFound = false;
+    if (move == CursorMove::Up || move == CursorMove::Down) {
+        // The nearest row above or below: the nearest top among the shapes there.
+        for (Shape *shape : shapes_) {
+            if (!shape || !pressable(*shape))
+                continue;
+            const bool beyond = move == CursorMove::Down ? shape->top() > from->top() : shape->top() < from->top();
+            if (beyond && (!rowFound || (move == CursorMove::Down ? shape->top() < row : shape->top() > row))) {
+                row = shape->top();
+                rowFound = true;
+            }
+        }
+        if (!rowFound)
+            return false;
+    }
+    auto key = [](const Shape *shape) { return std::pair(shape->top(), shape->left()); };
+    for (Shape *shape : shapes_) {
+        if (!shape || !pressable(*shape) || shape == from)
+            continue;
+        switch (move) {
+        case CursorMove::Left:
+            if (shape->top() == from->top() && shape->left() < from->left() && (!to || shape->left() > to->left()))
+                to = shape;
+            break;
+        case CursorMove::Right:
+            if (shape->top() == from->top() && shape->left() > from->left() && (!to || shape->left() < to->left()))
+                to = shape;
+            break;
+        case CursorMove::Up:
+        case CursorMove::Down:
+            if (shape->top() == row && (!to || distance(shape) < distance(to)))
+                to = shape;
+            break;
+        case CursorMove::First:
+            if (key(shape) < key(from) && (!to || key(shape) < key(to)))
+                to = shape;
+            break;
+        case CursorMove::Last:
+            if (key(shape) > key(from) && (!to || key(shape) >= key(to)))
+                to = shape;
+            break;
+        }
+    }
+    if (!to)
+        return false;
+    setCursor(to);
+    return true;
 }
 
 Shape *ShapeHost::shapeAt(int x, int y) const
@@ -125,6 +268,64 @@ void SurfaceWidget::paintEvent(QPaintEvent *event)
     if (!caption.isEmpty())
         painter.drawText(rect(), Qt::AlignCenter, caption);
     host_.paintShapes(painter, event->rect());
+    // The keyboard's cursor, while the surface has the focus: a ring of black and white just
+    // outside the shape, drawn over it; the shape's own pen and brush stay as they are.
+    if (hasFocus()) {
+        if (toolkit::Shape *cursor = host_.cursor()) {
+            const QRectF around = QRectF(cursor->left(), cursor->top(), cursor->width(), cursor->height());
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::black, 2));
+            painter.drawRect(around.adjusted(-3, -3, 3, 3));
+            painter.setPen(QPen(Qt::white, 2));
+            painter.drawRect(around.adjusted(-1, -1, 1, 1));
+        }
+    }
+}
+
+// Arrows move the cursor (left and right along a row, up and down between rows), Home and End
+// go to the first and last shape, Space and Enter press the shape as a left click would.
+void SurfaceWidget::keyPressEvent(QKeyEvent *event)
+{
+    using Move = ShapeHost::CursorMove;
+    static const std::pair<int, Move> moves[] = {
+        {Qt::Key_Left, Move::Left}, {Qt::Key_Right, Move::Right}, {Qt::Key_Up, Move::Up},
+        {Qt::Key_Down, Move::Down}, {Qt::Key_Home, Move::First}, {Qt::Key_End, Move::Last},
+    };
+    if (event->modifiers() & ~Qt::KeypadModifier || !host_.hasPressableShapes()) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    for (const auto &[key, move] : moves) {
+        if (event->key() == key) {
+            host_.moveCursor(move);
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (toolkit::Shape *shape = host_.cursor())
+            press(*shape, MouseButton::Left, shape->width() / 2, shape->height() / 2);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void SurfaceWidget::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    update();
+    noteCursorMoved(host_);
+}
+
+void SurfaceWidget::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    update();
+}
+
+void SurfaceWidget::press(toolkit::Shape &shape, MouseButton button, int x, int y)
+{
+    toolkit::Shape *pressed = &shape;
+    runHandler([pressed, button, x, y] { pressed->onMouseDown()(*pressed, button, x, y); });
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent *event)
@@ -140,9 +341,8 @@ void SurfaceWidget::mousePressEvent(QMouseEvent *event)
         button = MouseButton::Right;
     else if (event->button() == Qt::MiddleButton)
         button = MouseButton::Middle;
-    const int x = at.x() - shape->left();
-    const int y = at.y() - shape->top();
-    runHandler([shape, button, x, y] { shape->onMouseDown()(*shape, button, x, y); });
+    host_.setCursor(shape); // the keyboard goes on from the piece last clicked
+    press(*shape, button, at.x() - shape->left(), at.y() - shape->top());
 }
 
 bool SurfaceWidget::event(QEvent *event)

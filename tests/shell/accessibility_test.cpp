@@ -13,12 +13,33 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
 using namespace shelltest;
 
 namespace {
+
+// What assistive technology was told: each event and the name of what it is about.
+std::vector<std::pair<QAccessible::Event, QString>> &told()
+{
+    static std::vector<std::pair<QAccessible::Event, QString>> events;
+    return events;
+}
+
+void listen(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    told().emplace_back(event->type(), iface ? iface->text(QAccessible::Name) : QString());
+}
+
+int countOf(QAccessible::Event type, const QString &name = {})
+{
+    return int(std::count_if(told().begin(), told().end(), [&](const auto &event) {
+        return event.first == type && (name.isNull() || event.second == name);
+    }));
+}
 
 QString shown(const std::string &caption)
 {
@@ -98,6 +119,10 @@ private slots:
     void decorationStaysOutAndHintsNameShapes();
     void aFailingPressShowsTheErrorBox();
     void aPressThatRemovesItsShapeIsSafe();
+    void boardChangesAreTold();
+    void aBigCutIsToldOnce();
+    void theFocusedPieceIsReported();
+    void aMenuActionOpeningABoxAnswersAtOnce();
 
 private:
     TForm1 &form() { return fixture_->form(); }
@@ -117,6 +142,9 @@ void AccessibilityTest::init()
 void AccessibilityTest::cleanup()
 {
     fixture_.reset();
+    toolkit::setAccessibilityListener(nullptr);
+    QAccessible::setActive(false);
+    told().clear();
 }
 
 QAccessibleInterface *AccessibilityTest::board()
@@ -287,6 +315,71 @@ void AccessibilityTest::aPressThatRemovesItsShapeIsSafe()
     QCOMPARE(presses, 1);
     QVERIFY(!QAccessible::accessibleInterface(id));
     QCOMPARE(panel->childCount(), 0);
+}
+
+// A screen reader listening: a selection renames its piece, a cut shows its parts and hides
+// the piece, and the board's list of children changes.
+void AccessibilityTest::boardChangesAreTold()
+{
+    startGameWithBoard();
+    toolkit::setAccessibilityListener(listen);
+    QAccessible::setActive(true);
+
+    auto *strip = support::pieceShape(form(), 1);
+    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), QPoint(strip->left() + 5, strip->top() + 5)));
+    QTRY_COMPARE(countOf(QAccessible::NameChanged, QStringLiteral("1/1, sélectionné")), 1);
+
+    told().clear();
+    clickOn(form(), form().BitBtn9); // "Coupe en 5"
+    QTRY_COMPARE(countOf(QAccessible::ObjectReorder), 1);
+    QCOMPARE(countOf(QAccessible::ObjectShow, QStringLiteral("1/5, non sélectionné")), 5);
+    QCOMPARE(countOf(QAccessible::ObjectHide), 1);
+    QCOMPARE(childNames(board()), QStringList(5, QStringLiteral("1/5, non sélectionné")));
+}
+
+// Thousands of pieces changed by one press: one event for the board, none per piece.
+void AccessibilityTest::aBigCutIsToldOnce()
+{
+    clickOn(form(), form().BitBtn12);
+    form().Eunite->setText("40");
+    clickOn(form(), form().BitBtn6);
+    clickOn(form(), form().BitTout);
+    toolkit::setAccessibilityListener(listen);
+    QAccessible::setActive(true);
+    clickOn(form(), form().BitBtn11); // 440 pieces
+    QTRY_COMPARE(countOf(QAccessible::ObjectReorder), 1);
+    QCOMPARE(countOf(QAccessible::ObjectShow), 0);
+    QCOMPARE(board()->childCount(), 440);
+}
+
+void AccessibilityTest::theFocusedPieceIsReported()
+{
+    startGameWithBoard();
+    clickOn(form(), form().BitBtn7); // nothing selected: one strip still
+    toolkit::setAccessibilityListener(listen);
+    QAccessible::setActive(true);
+    form().Dpanel->widget()->setFocus();
+    QTRY_VERIFY(form().Dpanel->widget()->hasFocus());
+    QCOMPARE(countOf(QAccessible::Focus, QStringLiteral("1/1, non sélectionné")), 1);
+    QAccessibleInterface *piece = board()->child(0);
+    QVERIFY(piece->state().focused);
+    QVERIFY(piece->state().focusable);
+    QCOMPARE(board()->focusChild(), piece);
+
+    QTest::keyClick(form().Dpanel->widget(), Qt::Key_Space);
+    QTRY_COMPARE(countOf(QAccessible::NameChanged, QStringLiteral("1/1, sélectionné")), 1);
+}
+
+// A box opened by a menu entry chosen through assistive technology: the action returns first.
+void AccessibilityTest::aMenuActionOpeningABoxAnswersAtOnce()
+{
+    QAccessibleInterface *info = QAccessible::queryAccessibleInterface(form().MenuItem1->submenu());
+    QAccessibleInterface *about = info->child(0);
+    QCOMPARE(about->text(QAccessible::Name), QStringLiteral("A propos ..."));
+    QVERIFY(about->actionInterface());
+    about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(fixture_->boxes().messages.empty());
+    QTRY_COMPARE(fixture_->boxes().messages.size(), std::size_t(1));
 }
 
 QTEST_MAIN(AccessibilityTest)

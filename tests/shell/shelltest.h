@@ -83,13 +83,16 @@ inline void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
-// A menu entry chosen: a command is triggered, a submenu title opened.
+// A menu entry chosen: a command is triggered (its handler runs once the trigger has
+// returned), a submenu title opened.
 inline void choose(toolkit::MenuItem *item)
 {
-    if (item->submenu())
+    if (item->submenu()) {
         item->click();
-    else
-        item->action()->trigger();
+        return;
+    }
+    item->action()->trigger();
+    QCoreApplication::sendPostedEvents();
 }
 
 // Delivers ticks of a running timer until it stops or `limit` ticks were given.

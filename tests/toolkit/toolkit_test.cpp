@@ -56,6 +56,7 @@ private slots:
     void runtimeComponentsAreFoundByName();
     void destroyingAPanelKeepsItsShapes();
     void mouseDownReachesTheShapeUnderneath();
+    void cursorFollowsShapesThatLeave();
     void timerIntervalRules();
     void realBoxLetsTicksGoOn();
     void errorInAHandlerIsReportedAndTheNextEventRuns();
@@ -164,6 +165,55 @@ void ToolkitTest::mouseDownReachesTheShapeUnderneath()
     QCOMPARE(presses[0].first, above);
     QCOMPARE(presses[1].first, below);
     QCOMPARE(presses[1].second, MouseButton::Right);
+}
+
+// Two rows of pressable shapes: the cursor moves by geometry, and when its shape is hidden it
+// goes to the shape now at its place (a cut), else the next in reading order (an erasure),
+// else the last before it.
+void ToolkitTest::cursorFollowsShapesThatLeave()
+{
+    TwoButtons form;
+    Panel *panel = form.createPanel();
+    panel->setBounds(0, 0, 300, 200);
+    auto add = [&](int left, int top, int width) {
+        Shape *shape = form.createShape();
+        shape->setParent(panel);
+        shape->setLeft(left);
+        shape->setTop(top);
+        shape->setWidth(width);
+        shape->setHeight(40);
+        shape->setOnMouseDown([](Shape &, MouseButton, int, int) {});
+        return shape;
+    };
+    Shape *a = add(10, 10, 100), *b = add(110, 10, 100), *c = add(10, 60, 200);
+    add(0, 120, 50)->setOnMouseDown(nullptr); // decoration: never under the cursor
+    QCOMPARE(panel->cursor(), a);
+    QVERIFY(panel->moveCursor(ShapeHost::CursorMove::Right));
+    QCOMPARE(panel->cursor(), b);
+    QVERIFY(!panel->moveCursor(ShapeHost::CursorMove::Right));
+    QVERIFY(panel->moveCursor(ShapeHost::CursorMove::Down));
+    QCOMPARE(panel->cursor(), c);
+    QVERIFY(panel->moveCursor(ShapeHost::CursorMove::Up));
+    QCOMPARE(panel->cursor(), a); // as near by their middles, the first in reading order
+
+    // A cut: the parts are laid in the place of the shape, then the shape is hidden.
+    panel->setCursor(c);
+    Shape *first = add(10, 60, 100);
+    add(110, 60, 100);
+    c->setVisible(false);
+    QCOMPARE(panel->cursor(), first);
+
+    // An erasure: the next shape in reading order, and the last one when none follows.
+    panel->setCursor(a);
+    a->setVisible(false);
+    QCOMPARE(panel->cursor(), b);
+    panel->moveCursor(ShapeHost::CursorMove::Last);
+    Shape *last = panel->cursor();
+    last->setVisible(false);
+    QVERIFY(panel->cursor() && panel->cursor() != last);
+    QCOMPARE(panel->cursor(), first);
+    form.destroy(first);
+    QVERIFY(panel->cursor());
 }
 
 void ToolkitTest::timerIntervalRules()
