@@ -74,7 +74,7 @@ int startupChild(int argc, char **argv)
         return QApplication::exec();
     }
     toolkit::Application application(argc, argv);
-    application.setIcon(":/resources/icon.png");
+    application.setIcon(":/resources/icon.svg");
     TForm1 form1;
     TForm2 form2;
     form1.Timer1->setEnabled(false);

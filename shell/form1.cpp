@@ -34,8 +34,9 @@ const std::pair<const char *, Notify> notifyHandlers[] = {
 
 } // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(std::string classFolder)
 {
+    dossierEleves = std::move(classFolder);
     toolkit::Handlers handlers;
     for (const auto &[name, method] : notifyHandlers)
         handlers.notify[name] = [this, method](Component *sender) { (this->*method)(sender); };

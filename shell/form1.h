@@ -22,8 +22,9 @@ using toolkit::Component;
 class TForm1 : public toolkit::Form, public EtatMoteur, public EtatPlateau, public EtatEleve
 {
 public:
-    // Builds the window from its layout, then runs FormCreate.
-    TForm1();
+    // Builds the window from its layout, then runs FormCreate, which lists the pupils of
+    // classFolder (a path ending with '/').
+    explicit TForm1(std::string classFolder = "Eleves/ORVEL/");
     ~TForm1() override;
 
     // Controls of the layout, bound by name.

@@ -4,6 +4,7 @@
 #include <string>
 
 class QApplication;
+class QTranslator;
 
 namespace toolkit {
 
@@ -27,8 +28,10 @@ public:
 
 private:
     void catchTerminate();
+    void translate();
 
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<QTranslator> translator_;
     Form *mainWindow_ = nullptr;
 };
 

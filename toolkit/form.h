@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+class QGraphicsView;
 class QWidget;
 class QMenuBar;
 
@@ -60,6 +61,9 @@ public:
     void setEnabled(bool enabled);
 
     void show();
+    // A window larger than the free area of the screen is shown whole, scaled down to fit it,
+    // with the same layout; its controls keep their sizes and positions.
+    void fitScreen();
     void centreOnScreen();
     void bringToFront();
     void setStayOnTop(bool onTop);
@@ -69,6 +73,8 @@ public:
     static int screenHeight();
 
     QWidget *widget() const { return window_; }
+    // The window on the desktop: the scaled view when the window is scaled, else widget().
+    QWidget *shownWidget() const;
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
 
@@ -92,6 +98,7 @@ private:
     QWidget *window_;
     QWidget *client_;
     QMenuBar *menuBar_ = nullptr;
+    QGraphicsView *view_ = nullptr;
     Button *defaultButton_ = nullptr;
     std::function<void()> onCreate_;
     std::function<void()> onClose_;
