@@ -145,8 +145,12 @@ Form::~Form()
     deleteWhere([](Component *c) { return dynamic_cast<Control *>(c) == nullptr; });
     deleteWhere([](Component *) { return true; });
     detachAll();
+    // A window shown scaled leaves its view first: the view's scene would delete it.
+    if (view_) {
+        window_->graphicsProxyWidget()->setWidget(nullptr);
+        delete view_;
+    }
     delete window_;
-    delete view_;
 }
 
 void Form::adopt(Component *component)
