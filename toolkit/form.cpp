@@ -85,7 +85,10 @@ public:
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        // Without antialiasing, the backgrounds of neighbouring controls meet without a seam.
+        setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        // Partial updates at a fractional scale leave seams of a pixel: the whole view is drawn.
+        setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         setWindowTitle(window->windowTitle());
         auto *scene = new QGraphicsScene(this);
         const QPoint at = window->pos();
