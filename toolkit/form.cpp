@@ -475,6 +475,8 @@ void Form::setCaption(const std::string &caption)
 {
     caption_ = caption;
     window_->setWindowTitle(toDisplay(caption));
+    if (view_)
+        view_->setWindowTitle(toDisplay(caption));
 }
 
 QWidget *Form::shownWidget() const
