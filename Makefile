@@ -1,24 +1,8 @@
-BUILD := build
-GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
+# The same as sh scripts/setup ACTION: installs what is missing, builds what is needed.
+.PHONY: run test package bench clean
 
-.PHONY: all deps run test clean
-
-all: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) --parallel
-
-deps:
-	@scripts/install-deps $(EXTRA_PACKAGES)
-
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G "$(GENERATOR)"
-
-run: EXTRA_PACKAGES = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,xvfb xauth)
-run: all
-	scripts/run-game
-
-test: EXTRA_PACKAGES = desktop-file-utils appstream
-test: all
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2
+run test package bench:
+	sh scripts/setup $@
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build

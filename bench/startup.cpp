@@ -78,7 +78,7 @@ int runWindow(QWidget &window, bool untilInputCloses)
 int gameChild(int argc, char **argv, bool idle)
 {
     toolkit::Application application(argc, argv);
-    application.setIcon(":/resources/icon.png");
+    application.setIcon(":/resources/icon.svg");
     application.setName("Fractions", "org.fractions.Fractions");
     TForm1 form1;
     TForm2 form2;

@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("fractions-classe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Fractions — suivi de la classe"));
     QApplication::setDesktopFileName(QStringLiteral("org.fractions.FractionsClasse"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icon.svg")));
 
     // Qt's own dialogs (file, print) in French, as the rest of the window.
     QTranslator qtTexts;

@@ -16,3 +16,8 @@ struct ClassFolder
 
 // The folder chosen; commandLine is the value of --dossier, empty when not given.
 ClassFolder chooseClassFolder(const QString &commandLine);
+
+// Creates the folder if it is missing and checks that a file can be written in it. Returns
+// what the teacher must be told, in French, naming the folder and the cause; empty when the
+// folder is ready.
+QString classFolderProblem(const QString &path);

@@ -96,7 +96,7 @@ FormSpec buildForm1()
         {.kind = Kind::Shape, .name = "Shape2", .parent = "Entree", .left = 6, .top = 145, .width = 480,
          .height = 489, .colour = 0xFFDDF3},
         {.kind = Kind::Image, .name = "Image2", .parent = "Entree", .left = 3, .top = 4, .width = 126,
-         .height = 127, .picture = ":/resources/logo.png",
+         .height = 127, .picture = ":/resources/logo.svg",
          .hint = "Fractions : un jeu libre pour apprendre les fractions"},
         {.kind = Kind::Label, .name = "Label3", .parent = "Entree", .left = 20, .top = 564, .width = 240,
          .height = 19, .caption = "Nombre de niveaux disponibles : 8", .font = {"UnBatang", 16, false, 0}},

@@ -1,14 +1,28 @@
 #include "form1.h"
 #include "form2.h"
+#include "settings/classfolder.h"
+#include "settings/commandline.h"
 #include "toolkit/application.h"
+#include "toolkit/dialogs.h"
 
 int main(int argc, char **argv)
 {
+    CommandLine commandLine;
+    if (const auto answered = commandLine.answerAlone(argc, argv))
+        return *answered;
     toolkit::Application application(argc, argv);
-    application.setIcon(":/resources/icon.png");
+    commandLine.process();
+    application.setIcon(":/resources/icon.svg");
     application.setName("Fractions", "org.fractions.Fractions");
-    TForm1 form1;
+
+    // The teacher hears at once of a class folder that cannot hold the pupils' files.
+    const ClassFolder folder = chooseClassFolder(commandLine.classFolder());
+    if (const QString problem = classFolderProblem(folder.path); !problem.isEmpty())
+        toolkit::showMessage(problem.toStdString());
+
+    TForm1 form1(folder.path.toStdString());
     TForm2 form2;
+    form1.fitScreen();
     form1.centreOnScreen();
     form1.show();
     application.closeOnTerminate(form1);

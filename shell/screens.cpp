@@ -4,6 +4,7 @@
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "toolkit/dialogs.h"
+#include "version.h"
 
 void TForm1::BitBtn2Click(Component *)
 {
@@ -63,7 +64,8 @@ void TForm1::MenuItem4Click(Component *)
 
 void TForm1::MenuItem2Click(Component *)
 {
-    toolkit::showMessage("Ce logiciel vous est offert librement par ses auteurs, l'équipe du projet Fractions.\r"
+    toolkit::showMessage("Ce logiciel vous est offert librement par ses auteurs, l'équipe du projet Fractions. "
+                         "Version " FRACTIONS_VERSION ", licence GNU GPL version 3 ou ultérieure.\r"
                          "Pour nous écrire : le suivi des demandes du projet Fractions.");
 }
 

@@ -3,10 +3,15 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QStyleFactory>
+#include <QTranslator>
+
+#include <fontconfig/fontconfig.h>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -24,14 +29,26 @@ void onTerminate(int)
     [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
 }
 
+// The families the layout names, each followed by the closest installed one of the same kind
+// (fonts/65-fractions.conf): added to fontconfig's own rules before Qt reads them.
+void addFontRules()
+{
+    QFile rules(QStringLiteral(":/fonts/65-fractions.conf"));
+    if (!FcInit() || !rules.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = rules.readAll();
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8 *>(text.constData()), FcTrue);
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv)
-    : app_(std::make_unique<QApplication>(argc, argv))
 {
+    addFontRules();
+    app_ = std::make_unique<QApplication>(argc, argv);
+    translate();
     // One style everywhere, so that control colours show the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Debian has no package for the Ubuntu font: Liberation Sans comes closest in width.
     // Unhinted glyphs take their advances from the font's tables instead of being loaded one
     // by one, which cuts the glyph work of the first frame to about a third; the text sizes
     // here are large enough not to need hinting.
@@ -41,8 +58,16 @@ Application::Application(int &argc, char **argv)
     // A steady caret: a blinking one wakes the machine twice a second while the window waits
     // on its welcome screen.
     QApplication::setCursorFlashTime(0);
-    QFont::insertSubstitutions(QStringLiteral("Ubuntu"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     catchTerminate();
+}
+
+// The game speaks French only: Qt's own texts (a text field's menu, the buttons of a box)
+// are French too, whatever the session's language.
+void Application::translate()
+{
+    translator_ = std::make_unique<QTranslator>();
+    if (translator_->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator_.get());
 }
 
 // Stop requests are caught from the start; the event loop handles them once it runs.

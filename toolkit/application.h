@@ -6,6 +6,7 @@
 #include <string>
 
 class QApplication;
+class QTranslator;
 
 namespace toolkit {
 
@@ -29,8 +30,10 @@ public:
 
 private:
     void catchTerminate();
+    void translate();
 
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<QTranslator> translator_;
     Form *mainWindow_ = nullptr;
 };
 

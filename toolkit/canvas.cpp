@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
 
 namespace toolkit {
 namespace {
@@ -21,9 +22,11 @@ int dotsPerMetre()
 
 } // namespace
 
-Canvas::Canvas(int width, int height, Colour background)
-    : image_(std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32))
+Canvas::Canvas(int width, int height, Colour background, double pixelRatio)
+    : image_(std::make_unique<QImage>(std::max(qCeil(width * pixelRatio), 1), std::max(qCeil(height * pixelRatio), 1),
+                                      QImage::Format_RGB32))
 {
+    image_->setDevicePixelRatio(pixelRatio);
     image_->setDotsPerMeterX(dotsPerMetre());
     image_->setDotsPerMeterY(dotsPerMetre());
     image_->fill(toQColor(background));

@@ -14,11 +14,12 @@ namespace toolkit {
 
 enum class BrushStyle { Solid, Clear };
 
-// A drawing surface over a kept image: what is drawn stays shown until drawn over.
+// A drawing surface over a kept image: what is drawn stays shown until drawn over. Drawing is
+// in logical pixels; the image has pixelRatio device pixels to each, so that it shows sharp.
 class Canvas
 {
 public:
-    Canvas(int width, int height, Colour background);
+    Canvas(int width, int height, Colour background, double pixelRatio = 1.0);
     ~Canvas();
 
     void setBrushColour(Colour colour) { brushColour_ = colour; }

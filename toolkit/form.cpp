@@ -12,6 +12,8 @@
 #include "timer.h"
 
 #include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -23,8 +25,10 @@
 #include <QTimer>
 #include <QApplication>
 #include <QScreen>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace toolkit {
@@ -54,7 +58,11 @@ protected:
     // A close handler stopped by an error (a game that could not be saved) keeps the window.
     void closeEvent(QCloseEvent *event) override
     {
-        event->setAccepted(form_.runClose());
+        const bool closing = form_.runClose();
+        event->setAccepted(closing);
+        // A scaled window closes with the view that shows it.
+        if (QWidget *shown = form_.shownWidget(); closing && shown != this)
+            QMetaObject::invokeMethod(shown, &QWidget::close, Qt::QueuedConnection);
     }
     // The labels of the layout are measured (and their fonts loaded) once the first frame is
     // on screen, not before it.
@@ -70,6 +78,47 @@ protected:
 private:
     Form &form_;
     bool painted_ = false;
+};
+
+// Shows a window scaled down, through a scene: Qt's own scale factor does not draw widgets
+// below a ratio of 1. Closing the view closes the window it shows.
+class ScaledView : public QGraphicsView
+{
+public:
+    ScaledView(QWidget *window, qreal factor)
+        : window_(window)
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Without antialiasing, the backgrounds of neighbouring controls meet without a seam.
+        setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        // Partial updates at a fractional scale leave seams of a pixel: the whole view is drawn.
+        setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+        setWindowTitle(window->windowTitle());
+        auto *scene = new QGraphicsScene(this);
+        const QPoint at = window->pos();
+        QGraphicsProxyWidget *proxy = scene->addWidget(window);
+        proxy->setPos(0, 0);
+        scene->setSceneRect(0, 0, window->width(), window->height());
+        setScene(scene);
+        scale(factor, factor);
+        setFixedSize(qCeil(window->width() * factor), qCeil(window->height() * factor));
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        move(at);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (window_ && window_->isVisible())
+            window_->close();
+        event->accept();
+    }
+
+private:
+    QPointer<QWidget> window_;
 };
 
 bool isWindowed(Kind kind)
@@ -155,6 +204,11 @@ Form::~Form()
     deleteWhere([](Component *c) { return dynamic_cast<Control *>(c) == nullptr; });
     deleteWhere([](Component *) { return true; });
     detachAll();
+    // A window shown scaled leaves its view first: the view's scene would delete it.
+    if (view_) {
+        window_->graphicsProxyWidget()->setWidget(nullptr);
+        delete view_;
+    }
     delete window_;
 }
 
@@ -495,54 +549,97 @@ void Form::setCaption(const std::string &caption)
 {
     caption_ = caption;
     window_->setWindowTitle(toDisplay(caption));
+    if (view_)
+        view_->setWindowTitle(toDisplay(caption));
 }
 
-int Form::left() const { return window_->x(); }
-int Form::top() const { return window_->y(); }
+QWidget *Form::shownWidget() const
+{
+    return view_ ? static_cast<QWidget *>(view_) : window_;
+}
+
+int Form::left() const { return shownWidget()->x(); }
+int Form::top() const { return shownWidget()->y(); }
 int Form::width() const { return window_->width(); }
 int Form::height() const { return window_->height(); }
-void Form::setLeft(int left) { window_->move(left, window_->y()); }
-void Form::setTop(int top) { window_->move(window_->x(), top); }
+void Form::setLeft(int left) { shownWidget()->move(left, shownWidget()->y()); }
+void Form::setTop(int top) { shownWidget()->move(shownWidget()->x(), top); }
 
 void Form::setBounds(int left, int top, int width, int height)
 {
     window_->setFixedSize(width, height);
-    window_->move(left, top);
     client_->resize(width, height - client_->y());
+    if (view_) {
+        const qreal scale = view_->transform().m11();
+        view_->scene()->setSceneRect(0, 0, width, height);
+        view_->setFixedSize(qCeil(width * scale), qCeil(height * scale));
+    }
+    shownWidget()->move(left, top);
 }
 
-bool Form::visible() const { return !window_->isHidden(); }
-void Form::setVisible(bool visible) { window_->setVisible(visible); }
+bool Form::visible() const { return !window_->isHidden() && !shownWidget()->isHidden(); }
+
+void Form::setVisible(bool visible)
+{
+    window_->setVisible(visible);
+    if (view_)
+        view_->setVisible(visible);
+}
+
 void Form::setEnabled(bool enabled) { window_->setEnabled(enabled); }
+
 void Form::show()
 {
     window_->show();
+    if (view_)
+        view_->show();
     checkFocusLater();
+}
+
+void Form::fitScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (view_ || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const qreal scale = std::min({1.0, qreal(area.width()) / width(), qreal(area.height()) / height()});
+    if (scale >= 1 || scale <= 0)
+        return;
+    const bool shown = window_->isVisible();
+    view_ = new ScaledView(window_, std::floor(scale * 1000) / 1000);
+    if (shown)
+        view_->show();
 }
 
 void Form::centreOnScreen()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        window_->move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        QWidget *shown = shownWidget();
+        // Never off screen: a window larger than the free area keeps its top-left corner on it.
+        shown->move(area.x() + std::max(0, (area.width() - shown->width()) / 2),
+                    area.y() + std::max(0, (area.height() - shown->height()) / 2));
     }
 }
 
 void Form::bringToFront()
 {
-    if (window_->isMinimized())
-        window_->showNormal();
+    QWidget *shown = shownWidget();
     window_->show();
-    window_->raise();
-    window_->activateWindow();
+    if (shown->isMinimized())
+        shown->showNormal();
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void Form::setStayOnTop(bool onTop)
 {
-    const bool shown = window_->isVisible();
-    window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (shown)
-        window_->show();
+    QWidget *shown = shownWidget();
+    const bool visible = shown->isVisible();
+    shown->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible)
+        shown->show();
 }
 
 bool Form::close() { return window_->close(); }

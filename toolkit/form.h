@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+class QGraphicsView;
 class QWidget;
 class QMenuBar;
 
@@ -64,6 +65,9 @@ public:
     void setEnabled(bool enabled);
 
     void show();
+    // A window larger than the free area of the screen is shown whole, scaled down to fit it,
+    // with the same layout; its controls keep their sizes and positions.
+    void fitScreen();
     void centreOnScreen();
     void bringToFront();
     void setStayOnTop(bool onTop);
@@ -78,6 +82,8 @@ public:
     static int screenHeight();
 
     QWidget *widget() const { return window_; }
+    // The window on the desktop: the scaled view when the window is scaled, else widget().
+    QWidget *shownWidget() const;
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
 
@@ -115,6 +121,7 @@ private:
     QWidget *window_;
     QWidget *client_;
     QMenuBar *menuBar_ = nullptr;
+    QGraphicsView *view_ = nullptr;
     Button *defaultButton_ = nullptr;
     std::function<void()> onCreate_;
     std::function<void()> onClose_;

@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
+#include <QIcon>
+#include <QImageReader>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -212,7 +213,10 @@ Image::Image(Form &owner, QWidget *parent)
 
 void Image::setPicture(const std::string &resource)
 {
-    static_cast<QLabel *>(widget())->setPixmap(QPixmap(QString::fromStdString(resource)));
+    // Drawn at the screen's pixel density, so that a scalable picture stays sharp.
+    auto *label = static_cast<QLabel *>(widget());
+    const QString file = QString::fromStdString(resource);
+    label->setPixmap(QIcon(file).pixmap(QImageReader(file).size(), label->devicePixelRatioF()));
 }
 
 } // namespace toolkit

@@ -4,6 +4,7 @@
 #include "shelltest.h"
 
 #include "shell/form2.h"
+#include "version.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -265,6 +266,7 @@ void ScreensTest::aboutBoxNamesTheProject()
     const QStringList lines = QString::fromStdString(fixture_->boxes().messages.front()).split(QLatin1Char('\r'));
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].contains(QStringLiteral("Fractions")));
+    QVERIFY(lines[0].contains(QStringLiteral("Version " FRACTIONS_VERSION ", licence GNU GPL")));
     QVERIFY(!lines[1].isEmpty());
     QVERIFY(!lines[1].contains(QLatin1Char('@')));
 }

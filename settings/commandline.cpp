@@ -1,0 +1,52 @@
+#include "commandline.h"
+
+#include "version.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+CommandLine::CommandLine()
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."))
+    , version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Affiche la version."))
+    , folder_(QStringLiteral("dossier"),
+              QStringLiteral("Dossier de la classe, où sont gardés les fichiers des élèves "
+                             "(sinon le réglage « dossier » de fractions.conf, sinon Eleves/ORVEL/)."),
+              QStringLiteral("chemin"))
+{
+    parser_.setApplicationDescription(QStringLiteral("Fractions : jeu sur les fractions pour l'école primaire."));
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+    parser_.addOption(folder_);
+}
+
+std::optional<int> CommandLine::answerAlone(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Unknown options may be Qt's own (-platform, -style): they are judged in process().
+    parser_.parse(arguments);
+    if (parser_.isSet(help_)) {
+        // Without an application object, Qt does not know the program's name.
+        QString text = parser_.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("fractions"));
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (parser_.isSet(version_)) {
+        std::puts("fractions " FRACTIONS_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void CommandLine::process()
+{
+    parser_.process(QCoreApplication::arguments());
+}
+
+QString CommandLine::classFolder() const
+{
+    return parser_.value(folder_);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCommandLineParser>
+
+#include <optional>
+
+// The program's options: --help, --version and --dossier.
+class CommandLine
+{
+public:
+    CommandLine();
+
+    // Answers --help and --version on standard output, before any window or display is
+    // needed; returns the exit code when answered.
+    std::optional<int> answerAlone(int argc, char **argv);
+    // Once the application has taken Qt's own options out: an unknown option or a missing
+    // value ends the program with a message.
+    void process();
+    // The value of --dossier, empty when not given.
+    QString classFolder() const;
+
+private:
+    QCommandLineParser parser_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+    QCommandLineOption folder_;
+};

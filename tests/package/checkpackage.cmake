@@ -1,0 +1,59 @@
+cmake_minimum_required(VERSION 3.25)
+# Builds the Debian package into a scratch folder and checks it with dpkg-deb.
+# Variables: CPACK, BUILD_DIR, WORK, FILE_NAME, VERSION, EXPECTED_FILES and EXPECTED_DEPENDS
+# ("|" between items).
+file(REMOVE_RECURSE "${WORK}")
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    if(failed)
+        message(FATAL_ERROR "${ARGN} failed (${failed}):\n${output}${errors}")
+    endif()
+    set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+run(${CPACK} -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}/out")
+file(GLOB packages "${WORK}/out/*.deb")
+if(NOT packages STREQUAL "${WORK}/out/${FILE_NAME}")
+    message(FATAL_ERROR "expected ${FILE_NAME}, made: ${packages}")
+endif()
+
+foreach(field Package Version Architecture)
+    run(dpkg-deb --field "${packages}" ${field})
+    string(STRIP "${output}" value_${field})
+endforeach()
+if(NOT value_Package STREQUAL "fractions" OR NOT value_Version STREQUAL "${VERSION}" OR NOT value_Architecture STREQUAL "amd64")
+    message(FATAL_ERROR "control: ${value_Package} ${value_Version} ${value_Architecture}")
+endif()
+
+# Each expected package is a dependency of its own, not a part of another name.
+run(dpkg-deb --field "${packages}" Depends)
+string(REGEX REPLACE "\\([^)]*\\)" "" depends "${output}")
+string(REPLACE "," ";" depends "${depends}")
+list(TRANSFORM depends STRIP)
+string(REPLACE "|" ";" expected_depends "${EXPECTED_DEPENDS}")
+foreach(name IN LISTS expected_depends)
+    if(NOT name IN_LIST depends)
+        message(FATAL_ERROR "Depends lacks ${name}: ${output}")
+    endif()
+endforeach()
+
+run(dpkg-deb --contents "${packages}")
+string(REGEX MATCHALL "\\./[^ \n]*[^/\n]\n" contents "${output}")
+list(TRANSFORM contents STRIP)
+string(REPLACE "|" ";" expected_files "${EXPECTED_FILES}")
+foreach(path IN LISTS expected_files)
+    if(NOT "./${path}" IN_LIST contents)
+        message(FATAL_ERROR "not in the package: ${path}")
+    endif()
+endforeach()
+
+# Whatever any install rule of the project installs is in the package too.
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${WORK}/usr")
+file(GLOB_RECURSE installed RELATIVE "${WORK}" "${WORK}/usr/*")
+foreach(path IN LISTS installed)
+    if(NOT "./${path}" IN_LIST contents)
+        message(FATAL_ERROR "installed but not in the package: ${path}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
