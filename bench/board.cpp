@@ -7,8 +7,8 @@
 // - an ordinary board of 60 pieces, where every click must answer within a frame.
 
 #include "child.h"
-#include "figures.h"
 #include "coreboard.h"
+#include "figures.h"
 #include "suites.h"
 
 #include "shell/form1.h"
@@ -78,7 +78,11 @@ public:
         // Boxes would wait for a user: any that opens is counted and reported instead.
         previousHooks_ = toolkit::setDialogHooks({
             .message = [this](const std::string &) { ++boxes; },
-            .error = [this](const std::string &) { ++boxes; return true; },
+            .error =
+                [this](const std::string &) {
+                    ++boxes;
+                    return true;
+                },
             .endApplication = [] {},
         });
         QDir::setCurrent(directory_.path()); // the window lists its pupils' folder here
@@ -313,8 +317,7 @@ Times coldRounds()
 }
 
 // One round of each to warm up, then the warm rounds of the game and of its floor in turn.
-void warmRounds(ShownGame &game, CoreBoard &plain, const std::vector<Step> &steps, int n, Times &times,
-                Times &floors)
+void warmRounds(ShownGame &game, CoreBoard &plain, const std::vector<Step> &steps, int n, Times &times, Times &floors)
 {
     Times warmUp;
     gameRound(game, steps, n, warmUp);
@@ -407,9 +410,9 @@ void benchOrdinaryBoard(ShownGame &game)
         auto floor = [&](const char *name, auto &&action, double widget = 0) {
             ShownGame::finishFrame();
             floors[name].add(widget + game.emptyBoardPaint + millisecondsOf([&] {
-                action();
-                plain.paint(surface);
-            }));
+                                 action();
+                                 plain.paint(surface);
+                             }));
         };
         floor("click_on", [&] { plain.click(plainLast); });
         floor("click_off", [&] { plain.click(plainLast); });
@@ -419,7 +422,8 @@ void benchOrdinaryBoard(ShownGame &game)
         floor("cut2", [&] { plain.cut(2); });
         plain.selectAll();
         floor("erase", [&] { plain.eraseSelection(); });
-        floor("new", [&] { plain.newBoard(1); }, game.bareBoardWidget);
+        floor(
+            "new", [&] { plain.newBoard(1); }, game.bareBoardWidget);
     }
     for (const char *step : ordinarySteps)
         printWithFloor(std::string("board60_") + step, frames.at(step), "ms", floors.at(step));

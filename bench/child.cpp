@@ -22,8 +22,7 @@ std::chrono::steady_clock::time_point fromNanoseconds(qint64 ns)
 
 qint64 nowInNanoseconds()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -55,10 +54,7 @@ Child::~Child()
     }
 }
 
-QString Child::what() const
-{
-    return QStringLiteral("child %1").arg(mode_);
-}
+QString Child::what() const { return QStringLiteral("child %1").arg(mode_); }
 
 QByteArray Child::readLine(int timeoutMs)
 {

@@ -67,8 +67,7 @@ inline void printSpread(const std::string &name, const Samples &value, const std
 }
 
 // A floor printed against itself, then the figure against it.
-inline void printWithFloor(const std::string &name, const Samples &value, const std::string &unit,
-                           const Samples &floor)
+inline void printWithFloor(const std::string &name, const Samples &value, const std::string &unit, const Samples &floor)
 {
     printSpread(name + "_floor", floor, unit, floor);
     printSpread(name, value, unit, floor);

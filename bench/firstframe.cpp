@@ -12,10 +12,7 @@ FirstFrame::FirstFrame(QWidget *window, std::function<void()> shown)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-FirstFrame::~FirstFrame()
-{
-    QCoreApplication::instance()->removeEventFilter(this);
-}
+FirstFrame::~FirstFrame() { QCoreApplication::instance()->removeEventFilter(this); }
 
 bool FirstFrame::isWindow(QObject *object) const
 {

@@ -71,7 +71,12 @@ class Board : public Form
 public:
     Board()
     {
-        build(FormSpec{.name = "Bench", .caption = "Bench", .left = 0, .top = 0, .width = 1064, .height = 688,
+        build(FormSpec{.name = "Bench",
+                       .caption = "Bench",
+                       .left = 0,
+                       .top = 0,
+                       .width = 1064,
+                       .height = 688,
                        .colour = 0xFFAEF9},
               {});
         show();

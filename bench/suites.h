@@ -9,5 +9,5 @@ void benchClassView();
 
 // The child processes timed or measured by the suites, each named by its first argument.
 int startupChild(int argc, char **argv); // --startup-child and --idle-child
-int memoryChild(int argc, char **argv);  // --memory-child
-int boardChild(int argc, char **argv);   // --board-child
+int memoryChild(int argc, char **argv); // --memory-child
+int boardChild(int argc, char **argv); // --board-child

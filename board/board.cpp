@@ -23,8 +23,8 @@ void Board::reset(int n, int panelWidth)
             gap += e;
         if (i > 4 && i % 10 == 1)
             gap += 2 * e;
-        pieces_.push_back({.left = 30, .top = (e + h) * (i - 1) + (e + 10) + gap, .width = panelWidth - 60,
-                           .height = h});
+        pieces_.push_back(
+            {.left = 30, .top = (e + h) * (i - 1) + (e + 10) + gap, .width = panelWidth - 60, .height = h});
     }
     deselectedBrush_ = colours::strip;
 }
@@ -86,8 +86,12 @@ void Board::split(std::size_t index, int k)
         const int width = extra > 0 ? w + 1 : w;
         if (extra > 0)
             --extra;
-        pieces_.push_back({.denominator = whole.denominator * k, .left = whole.left + offset, .top = whole.top,
-                           .width = width, .height = whole.height, .brush = colours::cut});
+        pieces_.push_back({.denominator = whole.denominator * k,
+                           .left = whole.left + offset,
+                           .top = whole.top,
+                           .width = width,
+                           .height = whole.height,
+                           .brush = colours::cut});
         offset += width;
     }
     pieces_[index].shown = false;

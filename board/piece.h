@@ -8,12 +8,12 @@ namespace board {
 using Colour = std::uint32_t;
 
 namespace colours {
-constexpr Colour panel = 0x0000FF;          // red: the board
-constexpr Colour strip = 0x00FFFF;          // yellow: a unit strip
-constexpr Colour cut = 0x00FF00;            // lime: a piece made by cutting
-constexpr Colour selectedBrush = 0x08F7AA;  // the brush of a selected piece
-constexpr Colour selectedPen = 0xFFFFFF;    // white: the pen of a selected piece
-constexpr Colour pen = 0;                   // black: the pen of any other piece
+constexpr Colour panel = 0x0000FF; // red: the board
+constexpr Colour strip = 0x00FFFF; // yellow: a unit strip
+constexpr Colour cut = 0x00FF00; // lime: a piece made by cutting
+constexpr Colour selectedBrush = 0x08F7AA; // the brush of a selected piece
+constexpr Colour selectedPen = 0xFFFFFF; // white: the pen of a selected piece
+constexpr Colour pen = 0; // black: the pen of any other piece
 } // namespace colours
 
 // One piece of the board: numerator/denominator of a unit strip (the numerator is always 1),

@@ -39,15 +39,9 @@ std::string totalText(long double total, const std::string &decimalSeparator)
     return written;
 }
 
-int lcm(int a, int b)
-{
-    return int(std::lcm(std::int64_t(a), std::int64_t(b)));
-}
+int lcm(int a, int b) { return int(std::lcm(std::int64_t(a), std::int64_t(b))); }
 
-int gcd(int a, int b)
-{
-    return std::gcd(a, b);
-}
+int gcd(int a, int b) { return std::gcd(a, b); }
 
 Report report(const Board &board)
 {
@@ -82,14 +76,16 @@ std::vector<ReportLine> reportLines(const Report &report, int unitStrips, const 
     const std::string n = to_string(report.numerator);
     const std::string l = to_string(report.commonDenominator);
     lines.push_back({2, report.tally.sizeRuns > 1 ? "Pas tous identiques !" : "Tous identiques !"});
-    lines.push_back({3, report.totalCapped ? "Total : " + to_string(unitStrips)
-                                           : "Total :" + totalText(report.total, decimalSeparator)});
+    lines.push_back({3,
+                     report.totalCapped ? "Total : " + to_string(unitStrips)
+                                        : "Total :" + totalText(report.total, decimalSeparator)});
     lines.push_back({5, "ppcm : " + l});
     lines.push_back({4, "sommeDividents : " + n});
     lines.push_back({6, "Fraction : " + n + " sur " + l});
     lines.push_back({7, "pgcd : " + to_string(report.divisor)});
-    lines.push_back({8, "Fraction réduite : " + to_string(report.reducedNumerator()) + " sur "
-                            + to_string(report.reducedDenominator())});
+    lines.push_back({8,
+                     "Fraction réduite : " + to_string(report.reducedNumerator()) + " sur "
+                         + to_string(report.reducedDenominator())});
     return lines;
 }
 

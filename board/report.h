@@ -15,8 +15,8 @@ struct Report
     long double total = 0; // sum of each piece's 1/d rounded to five decimals
     bool totalCapped = false; // total above the unit strips: the count of strips is shown
     int commonDenominator = 1; // L, the least common multiple of the denominators
-    int numerator = 0;         // N, the sum over L
-    int divisor = 1;           // gcd(N, L)
+    int numerator = 0; // N, the sum over L
+    int divisor = 1; // gcd(N, L)
     int reducedNumerator() const { return numerator / divisor; }
     int reducedDenominator() const { return commonDenominator / divisor; }
 };

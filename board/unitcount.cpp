@@ -20,9 +20,6 @@ std::optional<int> unitCount(std::string_view text)
     return n;
 }
 
-bool singularUnitCount(std::string_view text)
-{
-    return text.empty() || text == "0" || text == "1";
-}
+bool singularUnitCount(std::string_view text) { return text.empty() || text == "0" || text == "1"; }
 
 } // namespace board

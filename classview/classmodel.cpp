@@ -37,8 +37,7 @@ QString lineText(const std::string &line)
 
 ClassModel::ClassModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{ }
 
 void ClassModel::setReading(const ClassReading &reading, QDate today)
 {
@@ -55,15 +54,9 @@ void ClassModel::setReading(const ClassReading &reading, QDate today)
     endResetModel();
 }
 
-const PupilEntry &ClassModel::pupil(int row) const
-{
-    return entries_[pupils_[std::size_t(row)]];
-}
+const PupilEntry &ClassModel::pupil(int row) const { return entries_[pupils_[std::size_t(row)]]; }
 
-const PupilSummary &ClassModel::summary(int row) const
-{
-    return summaries_[std::size_t(row)];
-}
+const PupilSummary &ClassModel::summary(int row) const { return summaries_[std::size_t(row)]; }
 
 int ClassModel::row(const QString &name) const
 {
@@ -74,15 +67,9 @@ int ClassModel::row(const QString &name) const
     return -1;
 }
 
-int ClassModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(pupils_.size());
-}
+int ClassModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(pupils_.size()); }
 
-int ClassModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
+int ClassModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QString ClassModel::text(int row, int column) const
 {

@@ -57,10 +57,7 @@ bool isLeftOverTemporary(const QString &name, const QSet<QString> &names)
 
 } // namespace
 
-PupilEntry readPupilEntry(const QString &path)
-{
-    return entryOf(QFileInfo(path));
-}
+PupilEntry readPupilEntry(const QString &path) { return entryOf(QFileInfo(path)); }
 
 ClassReading readClassFolder(const QString &folder, const ClassReading &previous,
                              const std::function<void(int, int)> &progress)

@@ -22,10 +22,7 @@ struct PupilEntry
     std::shared_ptr<const PupilHistory> history = std::make_shared<const PupilHistory>();
     QString problem; // why the entry is no pupil file; empty for a pupil file
 
-    bool isPupil() const
-    {
-        return history->recognised;
-    }
+    bool isPupil() const { return history->recognised; }
 };
 
 struct ClassReading

@@ -148,10 +148,7 @@ ClassWindow::ClassWindow(QWidget *parent)
     resize(1100, 700);
 }
 
-ClassWindow::~ClassWindow()
-{
-    watcher_.waitForFinished();
-}
+ClassWindow::~ClassWindow() { watcher_.waitForFinished(); }
 
 void ClassWindow::openFolder(const QString &folder)
 {
@@ -185,10 +182,7 @@ void ClassWindow::reread()
         }));
 }
 
-bool ClassWindow::isReading() const
-{
-    return watcher_.isRunning();
-}
+bool ClassWindow::isReading() const { return watcher_.isRunning(); }
 
 void ClassWindow::readingFinished()
 {
@@ -278,10 +272,7 @@ void ClassWindow::openPupil(const QString &name)
     page->showFrom(*model_);
 }
 
-const ClassModel &ClassWindow::model() const
-{
-    return *model_;
-}
+const ClassModel &ClassWindow::model() const { return *model_; }
 
 QList<int> ClassWindow::rowsInTableOrder() const
 {
@@ -291,10 +282,7 @@ QList<int> ClassWindow::rowsInTableOrder() const
     return rows;
 }
 
-QString ClassWindow::className() const
-{
-    return QDir(folder_).dirName();
-}
+QString ClassWindow::className() const { return QDir(folder_).dirName(); }
 
 std::optional<QString> ClassWindow::refusedTarget(const QString &path) const
 {

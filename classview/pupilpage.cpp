@@ -31,10 +31,7 @@ PupilPage::PupilPage(const QString &name, QWidget *parent)
     layout->addWidget(lines_, 2);
 }
 
-QString PupilPage::name() const
-{
-    return name_;
-}
+QString PupilPage::name() const { return name_; }
 
 void PupilPage::showFrom(const ClassModel &model)
 {

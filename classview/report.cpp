@@ -35,10 +35,7 @@ public:
         setFont(10);
     }
 
-    bool isActive() const
-    {
-        return painter_.isActive();
-    }
+    bool isActive() const { return painter_.isActive(); }
 
     void setFont(qreal points, bool bold = false)
     {
@@ -63,20 +60,11 @@ public:
         setFont(10);
     }
 
-    void skip(qreal rows)
-    {
-        y_ += rowHeight_ * rows;
-    }
+    void skip(qreal rows) { y_ += rowHeight_ * rows; }
 
-    bool fits(int rows) const
-    {
-        return y_ + rowHeight_ * rows <= height_;
-    }
+    bool fits(int rows) const { return y_ + rowHeight_ * rows <= height_; }
 
-    int rowsLeft() const
-    {
-        return int((height_ - y_) / rowHeight_);
-    }
+    int rowsLeft() const { return int((height_ - y_) / rowHeight_); }
 
     void row(const QList<Column> &columns, const QStringList &cells, bool header, const QColor &background = {})
     {

@@ -61,8 +61,8 @@ Exercise drawExercise(DrawMemory &memory, const Level &level, int ticks, Random 
     } else {
         exercise.denominator = d;
         exercise.numerator = drawNumerator(memory, d, ticks, random);
-        exercise.instruction = " Représente " + std::to_string(exercise.numerator) + " / " + std::to_string(d)
-                               + " de la bande unité.";
+        exercise.instruction
+            = " Représente " + std::to_string(exercise.numerator) + " / " + std::to_string(d) + " de la bande unité.";
     }
     return exercise;
 }

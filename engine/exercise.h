@@ -8,9 +8,9 @@ namespace engine {
 // One exercise drawn: a row of the exercise table and what the pupil is asked to make.
 struct Exercise
 {
-    int number = 0;      // row of the exercise table
-    int pieces = 0;      // activity 1: the count of identical pieces to cut a strip into
-    int numerator = 0;   // activity 2: represent numerator / denominator of a strip
+    int number = 0; // row of the exercise table
+    int pieces = 0; // activity 1: the count of identical pieces to cut a strip into
+    int numerator = 0; // activity 2: represent numerator / denominator of a strip
     int denominator = 0;
     std::string instruction;
 };
@@ -19,7 +19,7 @@ struct Exercise
 struct DrawMemory
 {
     std::array<int, 11> recent{}; // ring of the latest exercise numbers drawn
-    int rank = 0;                 // next slot of the ring
+    int rank = 0; // next slot of the ring
     int lastNumerator = 0;
     int numeratorBeforeLast = 0;
     int numeratorDrawn = 0;

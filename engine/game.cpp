@@ -38,9 +38,8 @@ Verdict Game::judge(const board::Tally &tally, int unitStrips, int shownNumerato
 {
     judging = true;
     const Verdict verdict = activity == 1
-                                ? judgeCutting(tally, unitStrips, exercise.pieces)
-                                : judgeFraction(shownNumerator, shownDenominator, exercise.numerator,
-                                                exercise.denominator);
+        ? judgeCutting(tally, unitStrips, exercise.pieces)
+        : judgeFraction(shownNumerator, shownDenominator, exercise.numerator, exercise.denominator);
     if (verdict.right) {
         ++score;
         pauseElapsed = 0;
@@ -54,9 +53,6 @@ void Game::mistake()
     judging = false;
 }
 
-bool Game::pauseTick()
-{
-    return ++pauseElapsed == pauseTicks;
-}
+bool Game::pauseTick() { return ++pauseElapsed == pauseTicks; }
 
 } // namespace engine

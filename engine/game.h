@@ -15,7 +15,7 @@ struct Game
 {
     static constexpr int stepsPerGame = 100;
     static constexpr int slowDownPerMistake = 250; // ms added to each step per wrong answer
-    static constexpr int pauseTickInterval = 100;  // ms per tick of the pause after a right answer
+    static constexpr int pauseTickInterval = 100; // ms per tick of the pause after a right answer
     static constexpr int pauseTicks = 5;
 
     int level = firstLevel; // as the pupil file says; played within 1 to 10

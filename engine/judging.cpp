@@ -19,8 +19,8 @@ Verdict judgeFraction(int shownNumerator, int shownDenominator, int numerator, i
 {
     Verdict verdict;
     // Any fraction of the target's value is right; products in 64 bits cannot overflow.
-    verdict.right = static_cast<long long>(shownNumerator) * denominator
-                    == static_cast<long long>(numerator) * shownDenominator;
+    verdict.right
+        = static_cast<long long>(shownNumerator) * denominator == static_cast<long long>(numerator) * shownDenominator;
     if (shownDenominator != denominator)
         verdict.reason = "Pas les bons morceaux !";
     if (shownNumerator != numerator)

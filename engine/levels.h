@@ -35,14 +35,8 @@ inline constexpr std::array<Level, 10> levels{{
 
 // A level as played: above 10 is 10; below 1 (only an edited pupil file gives one) is 1, so that
 // the draw always has a range to draw from.
-constexpr int playedLevel(int level)
-{
-    return level > lastLevel ? lastLevel : level < firstLevel ? firstLevel : level;
-}
+constexpr int playedLevel(int level) { return level > lastLevel ? lastLevel : level < firstLevel ? firstLevel : level; }
 
-constexpr const Level &levelRow(int level)
-{
-    return levels[std::size_t(playedLevel(level) - 1)];
-}
+constexpr const Level &levelRow(int level) { return levels[std::size_t(playedLevel(level) - 1)]; }
 
 } // namespace engine

@@ -10,8 +10,7 @@ class Random
 public:
     explicit Random(unsigned seed = std::random_device{}())
         : engine_(seed)
-    {
-    }
+    { }
     // 0 <= r < k, every value equally likely; k >= 1.
     int below(int k) { return std::uniform_int_distribution<int>(0, k - 1)(engine_); }
     void seed(unsigned seed) { engine_.seed(seed); }

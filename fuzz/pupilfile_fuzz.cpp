@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (niveau && niveauDeLaLigne(std::to_string(*niveau)) != niveau)
             std::abort();
     }
-    const auto finsDeLigne = std::size_t(std::count_if(contenu.begin(), contenu.end(),
-                                                       [](char c) { return c == '\r' || c == '\n'; }));
+    const auto finsDeLigne
+        = std::size_t(std::count_if(contenu.begin(), contenu.end(), [](char c) { return c == '\r' || c == '\n'; }));
     if (octets + finsDeLigne != size)
         std::abort();
     if (lignesDuFichier(texteDuFichier(lignes)) != lignes)

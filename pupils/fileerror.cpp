@@ -35,8 +35,7 @@ std::string cause(int systemError, bool creating)
 
 std::string fileErrorText(int systemError, bool creating)
 {
-    return cause(systemError, creating) + " (détail du système : " + std::generic_category().message(systemError)
-           + ")";
+    return cause(systemError, creating) + " (détail du système : " + std::generic_category().message(systemError) + ")";
 }
 
 } // namespace pupils

@@ -18,7 +18,8 @@ public:
     // the lock cannot be taken: work then does not run. When reading is all work does, a
     // folder where no lock can be made (read-only) lets it run unlocked.
     virtual std::optional<std::string> whileLocked(const std::string &folder, const std::string &name, bool reading,
-                                                   const std::function<void()> &work) = 0;
+                                                   const std::function<void()> &work)
+        = 0;
 };
 
 } // namespace pupils

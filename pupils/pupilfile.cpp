@@ -19,8 +19,8 @@ std::string contents(const std::string &path, const std::string &name)
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw PupilError("Le fichier de l'élève « " + shownName(name) + " » ne peut pas être ouvert : "
-                         + fileErrorText(errno ? errno : EIO) + ".");
+        throw PupilError("Le fichier de l'élève « " + shownName(name)
+                         + " » ne peut pas être ouvert : " + fileErrorText(errno ? errno : EIO) + ".");
     const std::string unread = "Le fichier de l'élève « " + shownName(name) + " » n'a pas pu être lu jusqu'au bout.";
     std::string bytes;
     try {
@@ -56,10 +56,7 @@ PupilFile readPupilFile(const std::string &path, const std::string &name)
     return file;
 }
 
-std::vector<std::string> newPupilLines()
-{
-    return {"Ton niveau :", "1", "Tes résultats :"};
-}
+std::vector<std::string> newPupilLines() { return {"Ton niveau :", "1", "Tes résultats :"}; }
 
 std::vector<std::string> recordedLines(const PupilFile &file, const std::vector<std::string> &results, int levelReached)
 {

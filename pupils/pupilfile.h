@@ -29,6 +29,7 @@ std::vector<std::string> newPupilLines();
 // The file once games are recorded in it: the header afresh with the higher of the level the
 // file gives and the levels the games reached, the lines that followed it, then the games'
 // result lines. A game lowered on purpose never lowers the level stored.
-std::vector<std::string> recordedLines(const PupilFile &file, const std::vector<std::string> &results, int levelReached);
+std::vector<std::string> recordedLines(const PupilFile &file, const std::vector<std::string> &results,
+                                       int levelReached);
 
 } // namespace pupils

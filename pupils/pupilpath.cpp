@@ -25,5 +25,5 @@ bool aUnFichier(const std::string &dossier, const std::string &nom)
 {
     std::error_code ignoree;
     return nomDeFichierPossible(dossier, nom)
-           && std::filesystem::is_regular_file(std::filesystem::symlink_status(dossier + nom, ignoree));
+        && std::filesystem::is_regular_file(std::filesystem::symlink_status(dossier + nom, ignoree));
 }

@@ -14,10 +14,7 @@ constexpr std::string_view firstActivity = "Fractionner une unité";
 constexpr std::string_view secondActivity = "Isoler une fraction inférieure à l'unité";
 constexpr std::string_view ending = "point(s).";
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimmed(std::string_view text)
 {
@@ -34,8 +31,7 @@ class Cursor
 public:
     explicit Cursor(std::string_view text)
         : rest_(text)
-    {
-    }
+    { }
 
     void skipBlanks()
     {

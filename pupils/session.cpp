@@ -79,7 +79,7 @@ bool recordWaiting(Session &session, FileWriter &writer, FileLock &lock)
         } catch (const PupilError &error) {
             if (!failure)
                 failure = "La partie de « " + shownName(name) + " » n'a pas pu être enregistrée : " + error.what()
-                          + ". Ses points attendent le prochain enregistrement.";
+                    + ". Ses points attendent le prochain enregistrement.";
         }
     }
     if (failure)
@@ -91,7 +91,8 @@ std::string waitingGames(const Session &session)
 {
     std::vector<std::pair<std::string, int>> points;
     for (const WaitingGame &game : session.waiting) {
-        auto it = std::find_if(points.begin(), points.end(), [&](const auto &pupil) { return pupil.first == game.name; });
+        auto it
+            = std::find_if(points.begin(), points.end(), [&](const auto &pupil) { return pupil.first == game.name; });
         if (it == points.end())
             points.emplace_back(game.name, game.result.points);
         else

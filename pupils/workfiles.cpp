@@ -11,10 +11,7 @@ constexpr std::string_view temporarySuffix = ".tmp";
 
 } // namespace
 
-bool isWorkFile(std::string_view fileName)
-{
-    return fileName.starts_with(prefix);
-}
+bool isWorkFile(std::string_view fileName) { return fileName.starts_with(prefix); }
 
 std::string pupilOfTemporary(std::string_view fileName)
 {

@@ -41,12 +41,6 @@ std::optional<int> CommandLine::answerAlone(int argc, char **argv)
     return std::nullopt;
 }
 
-void CommandLine::process()
-{
-    parser_.process(QCoreApplication::arguments());
-}
+void CommandLine::process() { parser_.process(QCoreApplication::arguments()); }
 
-QString CommandLine::classFolder() const
-{
-    return parser_.value(folder_);
-}
+QString CommandLine::classFolder() const { return parser_.value(folder_); }

@@ -1,10 +1,10 @@
 // The strip board: the unit-count field, the cut, selection and erase buttons, the report, and
 // the shapes that draw the board's pieces.
 
-#include "cutbuttons.h"
-#include "form1.h"
 #include "board/report.h"
 #include "board/unitcount.h"
+#include "cutbuttons.h"
+#include "form1.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/locale.h"
 

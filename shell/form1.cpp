@@ -14,9 +14,8 @@ TForm1::TForm1(std::string pupilsFolder)
         if (row.notify)
             handlers.notify[row.name] = [this, method = row.notify](Component *sender) { (this->*method)(sender); };
         else
-            handlers.keyPress[row.name] = [this, method = row.keyPress](Component *sender, char32_t &key) {
-                (this->*method)(sender, key);
-            };
+            handlers.keyPress[row.name]
+                = [this, method = row.keyPress](Component *sender, char32_t &key) { (this->*method)(sender, key); };
     }
     build(form1Layout(), handlers);
     bindControls();

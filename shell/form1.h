@@ -176,7 +176,7 @@ private:
 
     std::vector<toolkit::Shape *> shapes_;
     std::vector<board::Piece> shown_; // the pieces as their shapes show them
-    pupils::Listing eleves_;          // the pupils listed, by the names the combo box shows
+    pupils::Listing eleves_; // the pupils listed, by the names the combo box shows
 };
 
 // The main window, set before its creation handler runs.

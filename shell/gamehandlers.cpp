@@ -1,8 +1,8 @@
 // Levels, exercises, judging, the game clock and the gauge: the window's side of the engine.
 
-#include "form1.h"
 #include "core/wholenumber.h"
 #include "engine/gauge.h"
+#include "form1.h"
 #include "pupils/shownname.h"
 #include "toolkit/canvas.h"
 #include "toolkit/dialogs.h"
@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr toolkit::Colour jaunePale = 0xD9FFFF;   // the instruction line while an exercise waits
+constexpr toolkit::Colour jaunePale = 0xD9FFFF; // the instruction line while an exercise waits
 constexpr toolkit::Colour lavandePale = 0xFFDDFD; // the instruction line once an answer is judged
-constexpr toolkit::Colour vertPale = 0xCFFFD0;    // the first piece after a right answer
+constexpr toolkit::Colour vertPale = 0xCFFFD0; // the first piece after a right answer
 constexpr toolkit::Colour couleurJauge = 0xAA10AA;
 constexpr toolkit::Colour vertCadre = 0x008000;
-constexpr toolkit::Colour citron = 0x00FF00;      // the bar
-constexpr toolkit::Colour rougeBarre = 0x0000FF;  // the bar's outline
+constexpr toolkit::Colour citron = 0x00FF00; // the bar
+constexpr toolkit::Colour rougeBarre = 0x0000FF; // the bar's outline
 constexpr toolkit::Colour noir = 0;
 
 // A caption of the fraction display as a whole number.
@@ -30,10 +30,7 @@ int entierAffiche(const toolkit::Label &label)
     return *valeur;
 }
 
-void rectangle(toolkit::Canvas &c, const engine::Rectangle &r)
-{
-    c.rectangle(r.left, r.top, r.right, r.bottom);
-}
+void rectangle(toolkit::Canvas &c, const engine::Rectangle &r) { c.rectangle(r.left, r.top, r.right, r.bottom); }
 
 } // namespace
 
@@ -81,15 +78,9 @@ void TForm1::commenceClick(Component *)
     proposer();
 }
 
-void TForm1::MenuItem5Click(Component *)
-{
-    changerDeNiveau(-1);
-}
+void TForm1::MenuItem5Click(Component *) { changerDeNiveau(-1); }
 
-void TForm1::MenuItem7Click(Component *)
-{
-    changerDeNiveau(+1);
-}
+void TForm1::MenuItem7Click(Component *) { changerDeNiveau(+1); }
 
 // "Niveau précédent" and "Niveau suivant" record the game under way and start the other level,
 // within 1 to 10; on the welcome panel, or with no pupil, they do nothing.
@@ -117,10 +108,7 @@ void TForm1::proposer()
     Label1->setColour(jaunePale);
 }
 
-void TForm1::Timer1Timer(Component *)
-{
-    ++compteurTops;
-}
+void TForm1::Timer1Timer(Component *) { ++compteurTops; }
 
 void TForm1::BitBtn5Click(Component *)
 {

@@ -3,13 +3,13 @@
 
 #include "folderlock.h"
 #include "form1.h"
-#include "savefilewriter.h"
 #include "pupils/interrupted.h"
 #include "pupils/progression.h"
 #include "pupils/pupilerror.h"
 #include "pupils/pupilfile.h"
 #include "pupils/pupilpath.h"
 #include "pupils/shownname.h"
+#include "savefilewriter.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/errors.h"
 #include "toolkit/locale.h"
@@ -95,10 +95,7 @@ void TForm1::afficherEleve()
                + " et tu joues au niveau " + std::to_string(game.level) + ".");
 }
 
-void TForm1::ComboBox1Change(Component *)
-{
-    chargeinfos();
-}
+void TForm1::ComboBox1Change(Component *) { chargeinfos(); }
 
 void TForm1::BitBtn1Click(Component *)
 {
@@ -118,10 +115,7 @@ void TForm1::FormCreate(Component *)
     Label3->setCaption("Nombre de niveaux disponibles : 8 \rPassage au niveau suivant : 10 points minimum.");
 }
 
-void TForm1::FormClose(Component *)
-{
-    sauveResultat(true);
-}
+void TForm1::FormClose(Component *) { sauveResultat(true); }
 
 // The points of the game under way become a game waiting for its pupil, raising the level once;
 // then every game waiting is recorded, each in its own pupil's file. The end of a game, leaving
@@ -133,8 +127,8 @@ void TForm1::FormClose(Component *)
 bool TForm1::sauveResultat(bool avantDeQuitter)
 {
     if (game.score != 0) {
-        const pupils::GameResult resultat =
-            pupils::gameResult(game.level, game.activity, game.score, toolkit::currentShortDate());
+        const pupils::GameResult resultat
+            = pupils::gameResult(game.level, game.activity, game.score, toolkit::currentShortDate());
         pupils::keepForRecording(pupil, resultat);
         game.level = resultat.levelAfter;
         game.score = 0;
@@ -152,8 +146,8 @@ bool TForm1::sauveResultat(bool avantDeQuitter)
             toolkit::showMessage(echec.what());
             return false;
         }
-        const std::string question = std::string(echec.what()) + "\r\rSi tu quittes maintenant, ces points seront perdus : "
-                                     + pupils::waitingGames(pupil) + ".";
+        const std::string question = std::string(echec.what())
+            + "\r\rSi tu quittes maintenant, ces points seront perdus : " + pupils::waitingGames(pupil) + ".";
         if (!toolkit::askToRetry(question)) {
             pupil.waiting.clear(); // given up by the user's own choice
             return true;

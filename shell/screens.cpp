@@ -70,7 +70,7 @@ void TForm1::MenuItem2Click(Component *)
 }
 
 // "Information" only opens its submenu.
-void TForm1::MenuItem1Click(Component *) {}
+void TForm1::MenuItem1Click(Component *) { }
 
 // The backdrop window may not exist yet (or at all, in a window built on its own).
 void TForm1::MenuItem9Click(Component *)

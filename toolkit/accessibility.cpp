@@ -61,10 +61,7 @@ QString nameOf(const Shape &shape)
     return toDisplay(name.empty() ? shape.hint() : name);
 }
 
-bool exposed(const Shape &shape)
-{
-    return shape.visible() && (shape.onMouseDown() || !nameOf(shape).isEmpty());
-}
+bool exposed(const Shape &shape) { return shape.visible() && (shape.onMouseDown() || !nameOf(shape).isEmpty()); }
 
 std::vector<Shape *> exposedShapes(const ShapeHost &host)
 {
@@ -79,8 +76,7 @@ class ShapeAccessible : public QAccessibleInterface, public QAccessibleActionInt
 public:
     explicit ShapeAccessible(Shape &shape)
         : shape_(shape)
-    {
-    }
+    { }
 
     bool isValid() const override { return surface() != nullptr; }
     QObject *object() const override { return nullptr; }
@@ -99,7 +95,7 @@ public:
     {
         return kind == QAccessible::Name ? nameOf(shape_) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     const Shape &shape() const { return shape_; }
 
     QRect rect() const override
@@ -131,10 +127,7 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
     }
 
-    QStringList actionNames() const override
-    {
-        return pressable() ? QStringList{pressAction()} : QStringList{};
-    }
+    QStringList actionNames() const override { return pressable() ? QStringList{pressAction()} : QStringList{}; }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -184,17 +177,13 @@ class SurfaceAccessible : public QAccessibleWidget
 {
 public:
     explicit SurfaceAccessible(SurfaceWidget *surface)
-        : QAccessibleWidget(surface, surface->parentWidget() && surface->parentWidget()->isWindow()
-                                         ? QAccessible::Client
-                                         : QAccessible::Pane)
+        : QAccessibleWidget(surface,
+                            surface->parentWidget() && surface->parentWidget()->isWindow() ? QAccessible::Client
+                                                                                           : QAccessible::Pane)
         , host_(surface->host())
-    {
-    }
+    { }
 
-    int childCount() const override
-    {
-        return QAccessibleWidget::childCount() + int(shapes().size());
-    }
+    int childCount() const override { return QAccessibleWidget::childCount() + int(shapes().size()); }
 
     QAccessibleInterface *child(int index) const override
     {
@@ -324,7 +313,8 @@ void noteShapeChange(ShapeHost &host, const Shape *shape, ShapeChange change)
         news.many = true; // the shapes listed may be gone by the time the news is sent
         news.shapes.clear();
     } else if (!news.many) {
-        auto known = std::find_if(news.shapes.begin(), news.shapes.end(), [shape](const auto &entry) { return entry.first == shape; });
+        auto known = std::find_if(news.shapes.begin(), news.shapes.end(),
+                                  [shape](const auto &entry) { return entry.first == shape; });
         if (known != news.shapes.end()) {
             known->second |= 1u << unsigned(change);
         } else if (news.shapes.size() < fewShapes) {
@@ -336,7 +326,8 @@ void noteShapeChange(ShapeHost &host, const Shape *shape, ShapeChange change)
     }
     if (!news.pending) {
         news.pending = true;
-        QMetaObject::invokeMethod(surface, [surface] { sendNews(surface); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            surface, [surface] { sendNews(surface); }, Qt::QueuedConnection);
     }
 }
 
@@ -352,10 +343,7 @@ void noteCursorMoved(ShapeHost &host)
     tell(focus);
 }
 
-void setAccessibilityListener(AccessibilityListener watcher)
-{
-    listener() = watcher;
-}
+void setAccessibilityListener(AccessibilityListener watcher) { listener() = watcher; }
 
 void installShapeAccessibility()
 {

@@ -102,10 +102,7 @@ void Application::setIcon(const std::string &resource)
     QApplication::setWindowIcon(QIcon(QString::fromStdString(resource)));
 }
 
-void Application::closeOnTerminate(Form &window)
-{
-    mainWindow_ = &window;
-}
+void Application::closeOnTerminate(Form &window) { mainWindow_ = &window; }
 
 void Application::setName(const std::string &name, const std::string &desktopEntry)
 {
@@ -113,9 +110,6 @@ void Application::setName(const std::string &name, const std::string &desktopEnt
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopEntry));
 }
 
-int Application::run()
-{
-    return QApplication::exec();
-}
+int Application::run() { return QApplication::exec(); }
 
 } // namespace toolkit

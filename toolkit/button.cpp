@@ -16,10 +16,7 @@ Button::Button(Form &owner, QWidget *parent)
     QObject::connect(static_cast<QPushButton *>(widget()), &QPushButton::clicked, [this] { click(); });
 }
 
-std::string Button::caption() const
-{
-    return fromQString(static_cast<QPushButton *>(widget())->text());
-}
+std::string Button::caption() const { return fromQString(static_cast<QPushButton *>(widget())->text()); }
 
 void Button::setCaption(const std::string &caption)
 {
@@ -41,8 +38,7 @@ public:
     ShortcutGuard(Button &button, QObject *parent)
         : QObject(parent)
         , button_(button)
-    {
-    }
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -67,9 +63,6 @@ void Button::setShortcut(const std::string &keys)
     button->installEventFilter(new ShortcutGuard(*this, button));
 }
 
-void Button::click()
-{
-    runHandler(onClick_);
-}
+void Button::click() { runHandler(onClick_); }
 
 } // namespace toolkit

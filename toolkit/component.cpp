@@ -6,8 +6,7 @@ namespace toolkit {
 
 Component::Component(Form &owner)
     : owner_(owner)
-{
-}
+{ }
 
 Component::~Component() = default;
 

@@ -46,10 +46,7 @@ void Control::setLeft(int left) { widget_->move(left, widget_->y()); }
 void Control::setTop(int top) { widget_->move(widget_->x(), top); }
 void Control::setWidth(int width) { widget_->resize(width, widget_->height()); }
 void Control::setHeight(int height) { widget_->resize(widget_->width(), height); }
-void Control::setBounds(int left, int top, int width, int height)
-{
-    widget_->setGeometry(left, top, width, height);
-}
+void Control::setBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
 
 void Control::setColour(Colour colour)
 {
@@ -103,10 +100,7 @@ void Control::setShowHint(bool show)
     applyHint();
 }
 
-void Control::applyHint()
-{
-    widget_->setToolTip(showHint_ ? toDisplay(hint_) : QString());
-}
+void Control::applyHint() { widget_->setToolTip(showHint_ ? toDisplay(hint_) : QString()); }
 
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 

@@ -73,15 +73,9 @@ void showMessage(const std::string &text)
         realMessage(text);
 }
 
-bool showErrorBox(const std::string &text)
-{
-    return hooks().error ? hooks().error(text) : realErrorBox(text);
-}
+bool showErrorBox(const std::string &text) { return hooks().error ? hooks().error(text) : realErrorBox(text); }
 
-bool askToRetry(const std::string &text)
-{
-    return hooks().retry ? hooks().retry(text) : realRetryBox(text);
-}
+bool askToRetry(const std::string &text) { return hooks().retry ? hooks().retry(text) : realRetryBox(text); }
 
 void endApplication()
 {

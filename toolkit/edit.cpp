@@ -15,8 +15,7 @@ public:
     EditEvents(Edit &edit, QObject *parent)
         : QObject(parent)
         , edit_(edit)
-    {
-    }
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -88,20 +87,14 @@ Edit::~Edit()
         delete events_;
 }
 
-std::string Edit::text() const
-{
-    return fromQString(static_cast<QLineEdit *>(widget())->text());
-}
+std::string Edit::text() const { return fromQString(static_cast<QLineEdit *>(widget())->text()); }
 
 void Edit::setText(const std::string &text)
 {
     static_cast<QLineEdit *>(widget())->setText(QString::fromStdString(text));
 }
 
-void Edit::setMaxLength(int length)
-{
-    static_cast<QLineEdit *>(widget())->setMaxLength(length);
-}
+void Edit::setMaxLength(int length) { static_cast<QLineEdit *>(widget())->setMaxLength(length); }
 
 void Edit::setCentred(bool centred)
 {

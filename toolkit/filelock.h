@@ -9,8 +9,8 @@
 namespace toolkit {
 
 enum class Locked {
-    Ran,     // the lock was held while work ran
-    Busy,    // another program kept the lock past the wait
+    Ran, // the lock was held while work ran
+    Busy, // another program kept the lock past the wait
     Refused, // no lock file can be made there (a read-only folder); work did not run
 };
 

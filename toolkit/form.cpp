@@ -11,20 +11,20 @@
 #include "shape.h"
 #include "timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLabel>
 #include <QPainter>
-#include <QShortcut>
 #include <QPointer>
-#include <QTimer>
-#include <QApplication>
 #include <QScreen>
+#include <QShortcut>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -70,7 +70,8 @@ protected:
     {
         if (!painted_) {
             painted_ = true;
-            QMetaObject::invokeMethod(this, [this] { form_.fitLabels(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { form_.fitLabels(); }, Qt::QueuedConnection);
         }
         QWidget::paintEvent(event);
     }
@@ -121,10 +122,7 @@ private:
     QPointer<QWidget> window_;
 };
 
-bool isWindowed(Kind kind)
-{
-    return kind != Kind::Label && kind != Kind::Image && kind != Kind::Shape;
-}
+bool isWindowed(Kind kind) { return kind != Kind::Label && kind != Kind::Image && kind != Kind::Shape; }
 
 // A ring around the control that has the focus: two pixels of black outside two of white, so
 // that it stands out on every colour. It lets the mouse through and covers nothing.
@@ -212,10 +210,7 @@ Form::~Form()
     delete window_;
 }
 
-void Form::adopt(Component *component)
-{
-    owned_.insert(component);
-}
+void Form::adopt(Component *component) { owned_.insert(component); }
 
 void Form::rename(Component &component, const std::string &oldName)
 {
@@ -526,8 +521,7 @@ void Form::chainTabOrder(const FormSpec &layout)
         for (const ControlSpec &control : layout.controls)
             if (isWindowed(control.kind) && control.tabOrder >= 0 && std::string_view(control.parent) == parent)
                 children.push_back(&control);
-        std::stable_sort(children.begin(), children.end(),
-                         [](auto *a, auto *b) { return a->tabOrder < b->tabOrder; });
+        std::stable_sort(children.begin(), children.end(), [](auto *a, auto *b) { return a->tabOrder < b->tabOrder; });
         for (const ControlSpec *child : children) {
             if (child->kind == Kind::Panel)
                 self(self, child->name);
@@ -540,10 +534,7 @@ void Form::chainTabOrder(const FormSpec &layout)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-std::string Form::caption() const
-{
-    return caption_;
-}
+std::string Form::caption() const { return caption_; }
 
 void Form::setCaption(const std::string &caption)
 {
@@ -553,10 +544,7 @@ void Form::setCaption(const std::string &caption)
         view_->setWindowTitle(toDisplay(caption));
 }
 
-QWidget *Form::shownWidget() const
-{
-    return view_ ? static_cast<QWidget *>(view_) : window_;
-}
+QWidget *Form::shownWidget() const { return view_ ? static_cast<QWidget *>(view_) : window_; }
 
 int Form::left() const { return shownWidget()->x(); }
 int Form::top() const { return shownWidget()->y(); }
@@ -760,7 +748,8 @@ bool Form::moveFocus(bool forward)
         return true;
     }
     const auto count = std::ptrdiff_t(stops.size());
-    std::ptrdiff_t at = current ? std::find(stops.begin(), stops.end(), current) - stops.begin() : (forward ? -1 : count);
+    std::ptrdiff_t at
+        = current ? std::find(stops.begin(), stops.end(), current) - stops.begin() : (forward ? -1 : count);
     for (std::ptrdiff_t step = 0; step < count; ++step) {
         at = forward ? (at + 1) % count : (at - 1 + count) % count;
         if (usable(stops[std::size_t(at)])) {
@@ -779,7 +768,8 @@ void Form::checkFocusLater(QWidget *shownPanel)
     if (focusCheckPending_)
         return;
     focusCheckPending_ = true;
-    QMetaObject::invokeMethod(window_, [this] { checkFocus(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window_, [this] { checkFocus(); }, Qt::QueuedConnection);
 }
 
 void Form::checkFocus()

@@ -44,7 +44,10 @@ public:
 
     Component *find(const std::string &name) const;
     template<class T>
-    T *find(const std::string &name) const { return dynamic_cast<T *>(find(name)); }
+    T *find(const std::string &name) const
+    {
+        return dynamic_cast<T *>(find(name));
+    }
 
     // Components created at run time, owned by the window until destroyed.
     Panel *createPanel();

@@ -87,7 +87,8 @@ void Label::fit()
 Canvas &Label::canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<Canvas>(width(), height(), colour().value_or(0xFFFFFF), widget()->devicePixelRatioF());
+        canvas_
+            = std::make_unique<Canvas>(width(), height(), colour().value_or(0xFFFFFF), widget()->devicePixelRatioF());
         QWidget *shown = widget();
         canvas_->setOnChange([shown] { shown->update(); });
         static_cast<LabelWidget *>(widget())->canvas = canvas_.get();

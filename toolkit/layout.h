@@ -29,14 +29,14 @@ struct ControlSpec
     Font font = {};
     bool visible = true;
     bool enabled = true;
-    int tabOrder = -1;  // -1: takes no focus
+    int tabOrder = -1; // -1: takes no focus
     Bevel bevel = Bevel::None;
     ShapeKind shape = ShapeKind::Rectangle;
     Colour penColour = 0;
     int penWidth = 1;
     int maxLength = 0;
     Alignment alignment = Alignment::Left;
-    bool autoSize = true;     // labels: fit the size to the caption
+    bool autoSize = true; // labels: fit the size to the caption
     int itemHeight = 0;
     const char *picture = ""; // resource path of an image
     const char *hint = "";

@@ -5,12 +5,12 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QIcon>
-#include <QImageReader>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -75,8 +75,7 @@ void Memo::shown()
 
 ListBox::ListBox(Form &owner, QWidget *parent)
     : Control(owner, new QListWidget(parent))
-{
-}
+{ }
 
 void ListBox::shown()
 {
@@ -99,8 +98,7 @@ public:
     explicit OpenListOnArrows(QComboBox *combo)
         : QObject(combo)
         , combo_(combo)
-    {
-    }
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -152,10 +150,7 @@ ComboBox::ComboBox(Form &owner, QWidget *parent)
 
 ComboBox::~ComboBox() = default;
 
-std::string ComboBox::text() const
-{
-    return fromQString(static_cast<QComboBox *>(widget())->currentText());
-}
+std::string ComboBox::text() const { return fromQString(static_cast<QComboBox *>(widget())->currentText()); }
 
 void ComboBox::setText(const std::string &text)
 {
@@ -171,8 +166,7 @@ public:
     ItemHeight(int height, QObject *parent)
         : QStyledItemDelegate(parent)
         , height_(height)
-    {
-    }
+    { }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
@@ -208,8 +202,7 @@ void ComboBox::shown()
 
 Image::Image(Form &owner, QWidget *parent)
     : Control(owner, new QLabel(parent))
-{
-}
+{ }
 
 void Image::setPicture(const std::string &resource)
 {

@@ -7,14 +7,8 @@
 
 namespace toolkit {
 
-std::string decimalSeparator()
-{
-    return fromQString(QLocale().decimalPoint());
-}
+std::string decimalSeparator() { return fromQString(QLocale().decimalPoint()); }
 
-std::string currentShortDate()
-{
-    return fromQString(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-}
+std::string currentShortDate() { return fromQString(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)); }
 
 } // namespace toolkit

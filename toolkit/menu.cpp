@@ -20,30 +20,19 @@ MenuItem::MenuItem(Form &owner, QAction *action, QMenu *submenu)
     if (submenu_)
         QObject::connect(submenu_, &QMenu::aboutToShow, pending, [this] { click(); });
     else
-        QObject::connect(action_, &QAction::triggered, pending, [this] { click(); }, Qt::QueuedConnection);
+        QObject::connect(
+            action_, &QAction::triggered, pending, [this] { click(); }, Qt::QueuedConnection);
 }
 
 MenuItem::~MenuItem() = default;
 
 // The mark of a menu's letter for Alt is not part of its caption.
-std::string MenuItem::caption() const
-{
-    return fromQString(QString(action_->text()).remove(QLatin1Char('&')));
-}
+std::string MenuItem::caption() const { return fromQString(QString(action_->text()).remove(QLatin1Char('&'))); }
 
-bool MenuItem::enabled() const
-{
-    return action_->isEnabled();
-}
+bool MenuItem::enabled() const { return action_->isEnabled(); }
 
-void MenuItem::setEnabled(bool enabled)
-{
-    action_->setEnabled(enabled);
-}
+void MenuItem::setEnabled(bool enabled) { action_->setEnabled(enabled); }
 
-void MenuItem::click()
-{
-    runHandler(onClick_);
-}
+void MenuItem::click() { runHandler(onClick_); }
 
 } // namespace toolkit

@@ -11,10 +11,7 @@ Panel::Panel(Form &owner, QWidget *parent)
     setBevel(Bevel::Raised);
 }
 
-Panel::~Panel()
-{
-    detachAll();
-}
+Panel::~Panel() { detachAll(); }
 
 void Panel::setCaption(std::string caption)
 {

@@ -15,8 +15,7 @@ public:
     Temporary(const std::string &path, int fd)
         : path_(path)
         , fd_(fd)
-    {
-    }
+    { }
     ~Temporary()
     {
         if (fd_ >= 0)

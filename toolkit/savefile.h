@@ -23,6 +23,7 @@ struct FileFailure
 // one, whole, or the new one. The new file keeps the permissions and the owner of the file it
 // replaces; a symbolic link or a folder at path is never replaced, nor written through. Paths
 // are bytes, used as they are (they need not be UTF-8).
-std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary, std::string_view contents);
+std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary,
+                                       std::string_view contents);
 
 } // namespace toolkit

@@ -6,13 +6,9 @@ namespace toolkit {
 
 Shape::Shape(Form &owner)
     : Component(owner)
-{
-}
+{ }
 
-Shape::~Shape()
-{
-    setParent(nullptr);
-}
+Shape::~Shape() { setParent(nullptr); }
 
 void Shape::setParent(ShapeHost *parent)
 {
@@ -39,19 +35,48 @@ void Shape::setVisible(bool visible)
     }
 }
 
-void Shape::setLeft(int left) { left_ = left; changed(); }
-void Shape::setTop(int top) { top_ = top; changed(); }
-void Shape::setWidth(int width) { width_ = width; changed(); }
-void Shape::setHeight(int height) { height_ = height; changed(); }
-
-bool Shape::contains(int x, int y) const
+void Shape::setLeft(int left)
 {
-    return x >= left_ && x < left_ + width_ && y >= top_ && y < top_ + height_;
+    left_ = left;
+    changed();
+}
+void Shape::setTop(int top)
+{
+    top_ = top;
+    changed();
+}
+void Shape::setWidth(int width)
+{
+    width_ = width;
+    changed();
+}
+void Shape::setHeight(int height)
+{
+    height_ = height;
+    changed();
 }
 
-void Shape::setBrushColour(Colour colour) { brushColour_ = colour; changed(); }
-void Shape::setPenColour(Colour colour) { penColour_ = colour; changed(); }
-void Shape::setPenWidth(int width) { penWidth_ = width; changed(); }
-void Shape::setKind(ShapeKind kind) { kind_ = kind; changed(); }
+bool Shape::contains(int x, int y) const { return x >= left_ && x < left_ + width_ && y >= top_ && y < top_ + height_; }
+
+void Shape::setBrushColour(Colour colour)
+{
+    brushColour_ = colour;
+    changed();
+}
+void Shape::setPenColour(Colour colour)
+{
+    penColour_ = colour;
+    changed();
+}
+void Shape::setPenWidth(int width)
+{
+    penWidth_ = width;
+    changed();
+}
+void Shape::setKind(ShapeKind kind)
+{
+    kind_ = kind;
+    changed();
+}
 
 } // namespace toolkit

@@ -15,10 +15,7 @@
 
 namespace toolkit {
 
-ShapeHost::~ShapeHost()
-{
-    detachAll();
-}
+ShapeHost::~ShapeHost() { detachAll(); }
 
 void ShapeHost::detachAll()
 {
@@ -98,10 +95,7 @@ void ShapeHost::leaving(Shape &shape)
     lostLeft_ = shape.left();
 }
 
-bool ShapeHost::pressable(const Shape &shape)
-{
-    return shape.visible() && shape.enabled() && shape.onMouseDown();
-}
+bool ShapeHost::pressable(const Shape &shape) { return shape.visible() && shape.enabled() && shape.onMouseDown(); }
 
 bool ShapeHost::hasPressableShapes() const
 {
@@ -289,7 +283,7 @@ void SurfaceWidget::keyPressEvent(QKeyEvent *event)
     using Move = ShapeHost::CursorMove;
     static const std::pair<int, Move> moves[] = {
         {Qt::Key_Left, Move::Left}, {Qt::Key_Right, Move::Right}, {Qt::Key_Up, Move::Up},
-        {Qt::Key_Down, Move::Down}, {Qt::Key_Home, Move::First}, {Qt::Key_End, Move::Last},
+        {Qt::Key_Down, Move::Down}, {Qt::Key_Home, Move::First},  {Qt::Key_End, Move::Last},
     };
     if (event->modifiers() & ~Qt::KeypadModifier || !host_.hasPressableShapes()) {
         QFrame::keyPressEvent(event);

@@ -15,10 +15,7 @@ Timer::Timer(Form &owner)
     QObject::connect(timer_, &QTimer::timeout, [this] { tick(); });
 }
 
-Timer::~Timer()
-{
-    delete timer_;
-}
+Timer::~Timer() { delete timer_; }
 
 void Timer::setEnabled(bool enabled)
 {
@@ -64,9 +61,6 @@ void Timer::restart()
         timer_->stop();
 }
 
-void Timer::tick()
-{
-    runHandler(onTimer_);
-}
+void Timer::tick() { runHandler(onTimer_); }
 
 } // namespace toolkit

@@ -1,8 +1,8 @@
 // The board as the window shows it: the red panel, a shape per piece, the unit-count field and
 // the boxes that refuse a count or a cut.
 
-#include "windowboard.h"
 #include "support/gamefixture.h"
+#include "windowboard.h"
 
 #include <QFocusEvent>
 #include <QTest>

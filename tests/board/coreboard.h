@@ -2,8 +2,8 @@
 
 // A core board played from a recipe, as the window's buttons would play it.
 
-#include "recipe.h"
 #include "board/board.h"
+#include "recipe.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Cutting the selected pieces into parts, and the guard that keeps the board countable exactly.
 
-#include "coreboard.h"
 #include "board/report.h"
+#include "coreboard.h"
 #include "support/sketch.h"
 
 #include <QTest>
@@ -89,9 +89,8 @@ void CuttingTest::partsInNumberOrder_data()
     QTest::newRow("two halves in 3, clicked in reverse order")
         << "1 1/2 3,2/3" << 4 << 6 << QList<int>{30, 164, 298, 432, 566, 700}
         << QList<int>{134, 134, 134, 134, 134, 134} << QList<int>(6, 35) << 350 << 6;
-    QTest::newRow("a fifth cut again in 3")
-        << "1 1/5 3/3" << 7 << 15 << QList<int>{191, 245, 299} << QList<int>{54, 54, 53} << QList<int>(3, 35) << 350
-        << 7;
+    QTest::newRow("a fifth cut again in 3") << "1 1/5 3/3" << 7 << 15 << QList<int>{191, 245, 299}
+                                            << QList<int>{54, 54, 53} << QList<int>(3, 35) << 350 << 7;
 }
 
 void CuttingTest::partsInNumberOrder()
@@ -172,8 +171,7 @@ void CuttingTest::canCut_data()
     // 11^8 = 214358881, 11^9 = 2357947691 (past 32 bits)
     QTest::newRow("eighth cut by 11") << 0 << 11 << true << 214358881 << 214358881;
     QTest::newRow("ninth cut by 11: a denominator past 32 bits") << 1 << 11 << false << 0 << 0;
-    QTest::newRow("ten strips: the summed numerator just within 32 bits")
-        << 2 << 11 << true << 214358881 << 2143588810;
+    QTest::newRow("ten strips: the summed numerator just within 32 bits") << 2 << 11 << true << 214358881 << 2143588810;
     QTest::newRow("eleven strips: the numerator past 32 bits while the common multiple fits")
         << 3 << 11 << false << 0 << 0;
     QTest::newRow("1/11^8 and 1/66: their common multiple past 32 bits") << 4 << 5 << false << 0 << 0;

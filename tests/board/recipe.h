@@ -21,7 +21,7 @@ inline std::vector<int> pieceNumbers(const std::string &list)
 // and cuts it in 2 ("2,3/5" selects several), "-2,4" selects and erases, "+7" keeps piece 7 alone
 // (all selected, 7 unmarked, the selection erased), "=" erases nothing. The player has
 // newBoard(n), click(n), cut(k), selectAll() and erase().
-template <typename Player>
+template<typename Player>
 void play(Player &player, const std::string &recipe)
 {
     std::istringstream steps(recipe);

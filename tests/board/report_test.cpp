@@ -1,7 +1,7 @@
 // The report of a board: its counts, its total, its fractions and their arithmetic.
 
-#include "coreboard.h"
 #include "board/report.h"
+#include "coreboard.h"
 #include "support/sketch.h"
 
 #include <QTest>
@@ -68,8 +68,7 @@ void ReportTest::report_data()
     QTest::newRow("two halves: exactly 1") << "1 1/2" << lines(2, true, "Total :1", 2, 2, 2) << 1;
     QTest::newRow("four quarters: exactly 1") << "1 1/2 2,3/2" << lines(4, true, "Total :1", 4, 4, 4) << 1;
     QTest::newRow("five fifths: exactly 1") << "1 1/5" << lines(5, true, "Total :1", 5, 5, 5) << 1;
-    QTest::newRow("ten tenths: just above 1")
-        << "1 1/2 2,3/5" << lines(10, true, "Total : 1", 10, 10, 10) << 1;
+    QTest::newRow("ten tenths: just above 1") << "1 1/2 2,3/5" << lines(10, true, "Total : 1", 10, 10, 10) << 1;
     QTest::newRow("twenty twentieths: just above 1")
         << "1 1/2 2,3/2 4,5,6,7/5" << lines(20, true, "Total : 1", 20, 20, 20) << 1;
     QTest::newRow("seven sevenths: 1.00002") << "1 1/7" << lines(7, true, "Total : 1", 7, 7, 7) << 1;
@@ -108,8 +107,7 @@ void ReportTest::report()
     for (int i = 1; i <= 8; ++i)
         QCOMPARE(written[i], lines[i - 1]);
     const QString reduced = lines[7].section(QLatin1Char(':'), 1);
-    QCOMPARE(QStringLiteral(" %1 sur %2").arg(measured.reducedNumerator()).arg(measured.reducedDenominator()),
-             reduced);
+    QCOMPARE(QStringLiteral(" %1 sur %2").arg(measured.reducedNumerator()).arg(measured.reducedDenominator()), reduced);
 }
 
 void ReportTest::emptyBoardReportsOnlyTheCount()
@@ -131,17 +129,28 @@ void ReportTest::totalText_data()
     QTest::addColumn<int>("count"); // count pieces of 1/d, summed term by term
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("five fifths") << 5 << 5 << "." << "1";
-    QTest::newRow("three thirds") << 3 << 3 << "." << "0.99999";
-    QTest::newRow("three thirds, French separator") << 3 << 3 << "," << "0,99999";
-    QTest::newRow("1/6 rounds up") << 6 << 1 << "." << "0.16667";
-    QTest::newRow("1/7") << 7 << 1 << "." << "0.14286";
-    QTest::newRow("1/64: a tie to even") << 64 << 1 << "." << "0.01562";
-    QTest::newRow("1/14641 below 0.0001") << 14641 << 1 << "." << "0.00007";
-    QTest::newRow("1/14641 with the French separator") << 14641 << 1 << "," << "0,00007";
-    QTest::newRow("1/161051") << 161051 << 1 << "." << "0.00001";
-    QTest::newRow("1/300000: rounds to 0") << 300000 << 1 << "." << "0";
-    QTest::newRow("999 strips") << 1 << 999 << "." << "999";
+    QTest::newRow("five fifths") << 5 << 5 << "."
+                                 << "1";
+    QTest::newRow("three thirds") << 3 << 3 << "."
+                                  << "0.99999";
+    QTest::newRow("three thirds, French separator") << 3 << 3 << ","
+                                                    << "0,99999";
+    QTest::newRow("1/6 rounds up") << 6 << 1 << "."
+                                   << "0.16667";
+    QTest::newRow("1/7") << 7 << 1 << "."
+                         << "0.14286";
+    QTest::newRow("1/64: a tie to even") << 64 << 1 << "."
+                                         << "0.01562";
+    QTest::newRow("1/14641 below 0.0001") << 14641 << 1 << "."
+                                          << "0.00007";
+    QTest::newRow("1/14641 with the French separator") << 14641 << 1 << ","
+                                                       << "0,00007";
+    QTest::newRow("1/161051") << 161051 << 1 << "."
+                              << "0.00001";
+    QTest::newRow("1/300000: rounds to 0") << 300000 << 1 << "."
+                                           << "0";
+    QTest::newRow("999 strips") << 1 << 999 << "."
+                                << "999";
 }
 
 void ReportTest::totalText()

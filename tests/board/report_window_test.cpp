@@ -1,9 +1,9 @@
 // The report as the window shows it: the memo's lines, the count under LBouts and the reduced
 // fraction in Ldivid and Ldiviz, centred over the bar.
 
-#include "windowboard.h"
 #include "board/report.h"
 #include "support/gamefixture.h"
+#include "windowboard.h"
 
 #include <QLocale>
 #include <QTest>
@@ -39,14 +39,41 @@ void ReportWindowTest::report_data()
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("numerator");
     QTest::addColumn<QString>("denominator");
-    QTest::newRow("five fifths") << "1 1/5" << "5" << "Total :1" << "1" << "1";
-    QTest::newRow("worked example: a half and three sixths") << "1 1/2 3/3" << "4" << "Total : 1" << "1" << "1";
-    QTest::newRow("worked example: three sixths") << "1 1/2 3/3 -2" << "3" << "Total :0.50001" << "1" << "2";
-    QTest::newRow("worked example: three strips, erasing nothing") << "3 =" << "3" << "Total :3" << "3" << "1";
-    QTest::newRow("2-2-4") << "2 1/2 2/2 6/2 -4,8" << "3" << "Total :1.25" << "5" << "4";
-    QTest::newRow("ten elevenths") << "1 1/11 -2" << "10" << "Total :0.9091" << "10" << "11";
-    QTest::newRow("1/161051: a wide denominator")
-        << "1 1/11 12/11 23/11 34/11 45/11 +56" << "1" << "Total :0.00001" << "1" << "161051";
+    QTest::newRow("five fifths") << "1 1/5"
+                                 << "5"
+                                 << "Total :1"
+                                 << "1"
+                                 << "1";
+    QTest::newRow("worked example: a half and three sixths") << "1 1/2 3/3"
+                                                             << "4"
+                                                             << "Total : 1"
+                                                             << "1"
+                                                             << "1";
+    QTest::newRow("worked example: three sixths") << "1 1/2 3/3 -2"
+                                                  << "3"
+                                                  << "Total :0.50001"
+                                                  << "1"
+                                                  << "2";
+    QTest::newRow("worked example: three strips, erasing nothing") << "3 ="
+                                                                   << "3"
+                                                                   << "Total :3"
+                                                                   << "3"
+                                                                   << "1";
+    QTest::newRow("2-2-4") << "2 1/2 2/2 6/2 -4,8"
+                           << "3"
+                           << "Total :1.25"
+                           << "5"
+                           << "4";
+    QTest::newRow("ten elevenths") << "1 1/11 -2"
+                                   << "10"
+                                   << "Total :0.9091"
+                                   << "10"
+                                   << "11";
+    QTest::newRow("1/161051: a wide denominator") << "1 1/11 12/11 23/11 34/11 45/11 +56"
+                                                  << "1"
+                                                  << "Total :0.00001"
+                                                  << "1"
+                                                  << "161051";
 }
 
 void ReportWindowTest::report()

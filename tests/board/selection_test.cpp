@@ -1,7 +1,7 @@
 // Selecting pieces one by one, all or none, and erasing the selection.
 
-#include "coreboard.h"
 #include "board/report.h"
+#include "coreboard.h"
 #include "support/sketch.h"
 
 #include <QTest>

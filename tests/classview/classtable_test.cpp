@@ -19,10 +19,7 @@ class ClassTableTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
 
     void init()
     {

@@ -16,10 +16,7 @@ const QColor gaugePurple(0xAA, 0x10, 0xAA);
 const QColor barLime(0x00, 0xFF, 0x00);
 const QColor barRed(0xFF, 0x00, 0x00);
 
-QColor pixel(TForm1 &form, int x, int y)
-{
-    return form.gauge->canvas().image().pixelColor(x, y);
-}
+QColor pixel(TForm1 &form, int x, int y) { return form.gauge->canvas().image().pixelColor(x, y); }
 
 // The box around the black pixels of the gauge, or an empty one.
 QRect blackArea(TForm1 &form)
@@ -109,13 +106,11 @@ void ClockWindowTest::hundredthStepEndsTheGameInOrder()
     };
     std::optional<Seen> underTheBox;
     game->boxes().whileOpen = [&](const std::string &) {
-        underTheBox = Seen{form.Fini->visible(),
-                           form.find("FPanel1") && form.pieceShapes().size() == 1 && form.board.exists(),
-                           form.Timer2->enabled(),
-                           form.Timer3->enabled(),
-                           form.BitBtn5->enabled(),
-                           form.game.score,
-                           form.ListBox1->count()};
+        underTheBox = Seen{
+            form.Fini->visible(),    form.find("FPanel1") && form.pieceShapes().size() == 1 && form.board.exists(),
+            form.Timer2->enabled(),  form.Timer3->enabled(),
+            form.BitBtn5->enabled(), form.game.score,
+            form.ListBox1->count()};
     };
     form.Timer2->tick();
     QCOMPARE(game->boxes().messages, std::vector<std::string>{"C'est fini pour cette fois."});

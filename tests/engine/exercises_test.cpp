@@ -62,7 +62,7 @@ void ExercisesTest::tableRowsAreCutsOfOneStrip()
         if (rows.size() > 1)
             repeated[denominator] = rows;
     const std::map<int, std::vector<int>> expected{
-        {3, {2, 45}}, {4, {6, 40, 57}}, {5, {3, 49}}, {8, {8, 41}},
+        {3, {2, 45}}, {4, {6, 40, 57}}, {5, {3, 49}},   {8, {8, 41}},
         {9, {9, 46}}, {25, {16, 50}},   {27, {32, 47}}, {75, {36, 51}},
     };
     QCOMPARE(repeated, expected);
@@ -76,8 +76,7 @@ void ExercisesTest::ringCursor_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<std::vector<int>>("recordedAt"); // where the draws of a fresh game are recorded
     QTest::newRow("exerciseMax 5: slots 1, 2, 0") << 1 << std::vector<int>{1, 2, 0, 1, 2, 0, 1};
-    QTest::newRow("exerciseMax 20: all eleven slots")
-        << 2 << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 2};
+    QTest::newRow("exerciseMax 20: all eleven slots") << 2 << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 2};
     QTest::newRow("exerciseMax 57, rows from 21") << 5 << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1};
 }
 
@@ -196,8 +195,7 @@ void ExercisesTest::numeratorsAcrossGames()
             QVERIFY2(n != last && n != beforeLast,
                      qPrintable(QStringLiteral("%1 / %2 after %3 and %4").arg(n).arg(d).arg(last).arg(beforeLast)));
         }
-        QCOMPARE(e.instruction,
-                 " Représente " + std::to_string(n) + " / " + std::to_string(d) + " de la bande unité.");
+        QCOMPARE(e.instruction, " Représente " + std::to_string(n) + " / " + std::to_string(d) + " de la bande unité.");
         beforeLast = last;
         last = n;
         ++seen[d];
@@ -228,17 +226,14 @@ void ExercisesTest::instruction_data()
     QTest::addColumn<int>("numerator");
     QTest::addColumn<int>("denominator");
     QTest::addColumn<QString>("instruction");
-    QTest::newRow("row 21, cut") << 1 << 21 << 0 << 12 << 0 << 0
-                                 << " Coupe une bande unité en 12 morceaux identiques.";
+    QTest::newRow("row 21, cut") << 1 << 21 << 0 << 12 << 0 << 0 << " Coupe une bande unité en 12 morceaux identiques.";
     QTest::newRow("row 31, cut") << 1 << 31 << 0 << 110 << 0 << 0
                                  << " Coupe une bande unité en 110 morceaux identiques.";
     QTest::newRow("row 1, one half") << 2 << 1 << 7 << 0 << 1 << 2 << " Représente 1 / 2 de la bande unité.";
-    QTest::newRow("row 2, ticks 4: one third") << 2 << 2 << 4 << 0 << 1 << 3
-                                               << " Représente 1 / 3 de la bande unité.";
-    QTest::newRow("row 2, ticks 5: two thirds") << 2 << 2 << 5 << 0 << 2 << 3
-                                                << " Représente 2 / 3 de la bande unité.";
-    QTest::newRow("row 45, ticks 6: one third") << 2 << 45 << 6 << 0 << 1 << 3
-                                                << " Représente 1 / 3 de la bande unité.";
+    QTest::newRow("row 2, ticks 4: one third") << 2 << 2 << 4 << 0 << 1 << 3 << " Représente 1 / 3 de la bande unité.";
+    QTest::newRow("row 2, ticks 5: two thirds") << 2 << 2 << 5 << 0 << 2 << 3 << " Représente 2 / 3 de la bande unité.";
+    QTest::newRow("row 45, ticks 6: one third")
+        << 2 << 45 << 6 << 0 << 1 << 3 << " Représente 1 / 3 de la bande unité.";
 }
 
 void ExercisesTest::instruction()

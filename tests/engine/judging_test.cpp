@@ -59,13 +59,14 @@ void JudgingTest::cuttingJudge_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("reason");
     QTest::newRow("N = 6: six sixths") << 6 << 1 << 1 << 6 << true << "";
-    QTest::newRow("N = 6: sizes 2, 6, 6, 6") << 4 << 2 << 1 << 6 << false
-                                             << "Pas le bon nombre de morceaux !\rPas tous identiques !";
-    QTest::newRow("N pieces of one size from 2 strips") << 3 << 1 << 2 << 3 << false
-                                                        << "\rIl ne faut prendre qu'une unité.";
+    QTest::newRow("N = 6: sizes 2, 6, 6, 6")
+        << 4 << 2 << 1 << 6 << false << "Pas le bon nombre de morceaux !\rPas tous identiques !";
+    QTest::newRow("N pieces of one size from 2 strips")
+        << 3 << 1 << 2 << 3 << false << "\rIl ne faut prendre qu'une unité.";
     QTest::newRow("sizes 2, 4, 4: two runs") << 3 << 2 << 1 << 3 << false << "\rPas tous identiques !";
     QTest::newRow("sizes 4, 2, 4: three runs") << 3 << 3 << 1 << 3 << false << "\rPas tous identiques !";
-    QTest::newRow("every condition fails") << 3 << 2 << 2 << 2 << false
+    QTest::newRow("every condition fails")
+        << 3 << 2 << 2 << 2 << false
         << "Pas le bon nombre de morceaux !\rPas tous identiques !\rIl ne faut prendre qu'une unité.";
     QTest::newRow("nothing left on the board") << 0 << 0 << 1 << 2 << false << "Pas le bon nombre de morceaux !";
 }
@@ -97,13 +98,14 @@ void JudgingTest::cuttingJudgeOnBoards_data()
                                        << "Pas le bon nombre de morceaux !\rPas tous identiques !";
     QTest::newRow("two unit strips, one cut in 3, the other erased")
         << cutBoard(2, {{{1}, 3}}, {2}) << 3 << 3 << 1 << false << "\rIl ne faut prendre qu'une unité.";
-    QTest::newRow("two unit strips left whole") << cutBoard(2, {}) << 2 << 2 << 1 << false
-                                                << "\rIl ne faut prendre qu'une unité.";
-    QTest::newRow("second strip counted with the pieces") << cutBoard(2, {{{1}, 2}}) << 2 << 3 << 2 << false
+    QTest::newRow("two unit strips left whole")
+        << cutBoard(2, {}) << 2 << 2 << 1 << false << "\rIl ne faut prendre qu'une unité.";
+    QTest::newRow("second strip counted with the pieces")
+        << cutBoard(2, {{{1}, 2}}) << 2 << 3 << 2 << false
         << "Pas le bon nombre de morceaux !\rPas tous identiques !\rIl ne faut prendre qu'une unité.";
     QTest::newRow("selection plays no part") << cutBoard(1, {{{1}, 3}}, {}, {2, 4}) << 3 << 3 << 1 << true << "";
-    QTest::newRow("sizes 2, 4, 4: two runs") << cutBoard(1, {{{1}, 2}, {{3}, 2}}) << 3 << 3 << 2 << false
-                                             << "\rPas tous identiques !";
+    QTest::newRow("sizes 2, 4, 4: two runs")
+        << cutBoard(1, {{{1}, 2}, {{3}, 2}}) << 3 << 3 << 2 << false << "\rPas tous identiques !";
     QTest::newRow("sizes 6, 6, 9, 9, 9, 6, 6: three runs")
         << cutBoard(1, {{{1}, 3}, {{2}, 2}, {{3}, 3}, {{4}, 2}}) << 7 << 7 << 3 << false << "\rPas tous identiques !";
     QTest::newRow("everything erased") << cutBoard(1, {{{1}, 2}}, {2, 3}) << 2 << 0 << 0 << false
@@ -137,8 +139,8 @@ void JudgingTest::fractionJudge_data()
     QTest::newRow("3/5, shown 3/5") << 3 << 5 << 3 << 5 << true << "";
     QTest::newRow("3/5, shown 2/5") << 3 << 5 << 2 << 5 << false << "Pas le bon nombre de morceaux !";
     QTest::newRow("3/5, shown 3/4") << 3 << 5 << 3 << 4 << false << "Pas les bons morceaux !";
-    QTest::newRow("3/5, shown 1/2: the numerator's reason only") << 3 << 5 << 1 << 2 << false
-                                                                  << "Pas le bon nombre de morceaux !";
+    QTest::newRow("3/5, shown 1/2: the numerator's reason only")
+        << 3 << 5 << 1 << 2 << false << "Pas le bon nombre de morceaux !";
     QTest::newRow("2/4, shown 1/2: equal value") << 2 << 4 << 1 << 2 << true << "Pas le bon nombre de morceaux !";
     QTest::newRow("6/8, shown 3/4: equal value") << 6 << 8 << 3 << 4 << true << "Pas le bon nombre de morceaux !";
     QTest::newRow("3/5, board emptied: 0/5") << 3 << 5 << 0 << 5 << false << "Pas le bon nombre de morceaux !";

@@ -39,7 +39,8 @@ void FontsTest::families()
     QFETCH(QStringList, shown);
 
     const QStringList installed = QFontDatabase::families();
-    const auto expected = std::find_if(shown.begin(), shown.end(), [&](const QString &f) { return installed.contains(f); });
+    const auto expected
+        = std::find_if(shown.begin(), shown.end(), [&](const QString &f) { return installed.contains(f); });
     if (expected == shown.end())
         QSKIP("none of the expected fonts is installed");
     const QFontInfo info{QFont(family)};

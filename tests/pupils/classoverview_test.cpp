@@ -26,10 +26,7 @@ std::vector<const PupilHistory *> pointers(const std::vector<PupilHistory> &pupi
     return all;
 }
 
-QList<int> toList(const auto &counts)
-{
-    return QList<int>(counts.begin(), counts.end());
-}
+QList<int> toList(const auto &counts) { return QList<int>(counts.begin(), counts.end()); }
 
 } // namespace
 

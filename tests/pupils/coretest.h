@@ -35,7 +35,7 @@ inline void putFile(const std::string &path, const QByteArray &contents)
 }
 
 // The text of the PupilError that call throws, or a null array when it throws none.
-template <typename Call>
+template<typename Call>
 QByteArray pupilErrorOf(Call &&call)
 {
     try {

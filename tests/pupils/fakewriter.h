@@ -23,8 +23,7 @@ public:
 
     explicit FakeWriter(std::optional<std::string> failure = std::nullopt)
         : failure_(std::move(failure))
-    {
-    }
+    { }
 
     std::optional<std::string> replace(const std::string &path, std::string_view contents) override
     {

@@ -23,9 +23,9 @@ void ProgressionTest::gameResult_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("message");
 
-    QTest::newRow("10 points at level 1") << 1 << 1 << 10 << 2
-                                          << QByteArray("15/12/2026 -> Niveau 1 - Fractionner une unité : 10 point(s).")
-                                          << QByteArray("Bravo !\rTu passes au niveau 2.");
+    QTest::newRow("10 points at level 1")
+        << 1 << 1 << 10 << 2 << QByteArray("15/12/2026 -> Niveau 1 - Fractionner une unité : 10 point(s).")
+        << QByteArray("Bravo !\rTu passes au niveau 2.");
     QTest::newRow("9 points at level 1") << 1 << 1 << 9 << 1
                                          << QByteArray("15/12/2026 -> Niveau 1 - Fractionner une unité : 9 point(s).")
                                          << QByteArray("Pas assez de points.\rTu restes au niveau 1.");

@@ -53,8 +53,8 @@ void PupilFileTest::loading_data()
     const QByteArray results = "Tes résultats :";
     const QByteArray game = "12/03/2024 -> Niveau 1 - Fractionner une unité : 3 point(s).";
     QTest::newRow("new pupil") << newPupilFile << true << QByteArrayList{"Ton niveau :", "1", results} << 1;
-    QTest::newRow("spaces around the level") << QByteArray("Ton niveau :\r\n 7\t \r\n") << true
-                                             << QByteArrayList{"Ton niveau :", " 7\t "} << 7;
+    QTest::newRow("spaces around the level")
+        << QByteArray("Ton niveau :\r\n 7\t \r\n") << true << QByteArrayList{"Ton niveau :", " 7\t "} << 7;
     QTest::newRow("CR only") << "Ton niveau :\r3\r" + results + "\r" + game + "\r" << true
                              << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
     const QByteArray windows1252 = "12/03/2024 -> Niveau 2 - Fractionner une unit\xe9 : 4 point(s).";
@@ -62,8 +62,8 @@ void PupilFileTest::loading_data()
                                        << true << QByteArrayList{"Ton niveau :", "2", "Tes r\xe9sultats :", windows1252}
                                        << 2;
 
-    QTest::newRow("letters on line 2") << "Ton niveau :\r\ndeux\r\n" + results + "\r\n" << false << QByteArrayList{}
-                                       << 5;
+    QTest::newRow("letters on line 2") << "Ton niveau :\r\ndeux\r\n" + results + "\r\n"
+                                       << false << QByteArrayList{} << 5;
     QTest::newRow("empty file") << QByteArray() << false << QByteArrayList{} << 5;
 }
 

@@ -26,10 +26,7 @@ QByteArray pupilFile(int level, const QByteArray &games)
 }
 
 // -1 stands for "nothing to show".
-int orNone(const std::optional<int> &value)
-{
-    return value.value_or(-1);
-}
+int orNone(const std::optional<int> &value) { return value.value_or(-1); }
 
 } // namespace
 

@@ -52,16 +52,16 @@ void PupilLinesTest::splitting_data()
                              << QByteArrayList{"Ton niveau :", "3", results, game};
     QTest::newRow("CR only") << "Ton niveau :\r3\r" + results + "\r" + game + "\r"
                              << QByteArrayList{"Ton niveau :", "3", results, game};
-    QTest::newRow("mixed, no final line end") << "Ton niveau :\r\n3\n" + results + "\r" + game
-                                              << QByteArrayList{"Ton niveau :", "3", results, game};
-    QTest::newRow("empty lines stay lines") << "Ton niveau :\r\n2\r\n\r\n\r" + game
-                                            << QByteArrayList{"Ton niveau :", "2", "", "", game};
+    QTest::newRow("mixed, no final line end")
+        << "Ton niveau :\r\n3\n" + results + "\r" + game << QByteArrayList{"Ton niveau :", "3", results, game};
+    QTest::newRow("empty lines stay lines")
+        << "Ton niveau :\r\n2\r\n\r\n\r" + game << QByteArrayList{"Ton niveau :", "2", "", "", game};
     QTest::newRow("CR CR LF is an empty line") << QByteArray("a\r\r\nb") << QByteArrayList{"a", "", "b"};
     QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QByteArrayList{"a", "", "b"};
     QTest::newRow("Windows-1252 bytes kept") << "Tes r\xe9sultats :\r\n" + windows1252 + "\r\n"
                                              << QByteArrayList{"Tes r\xe9sultats :", windows1252};
-    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBFTon niveau :\r\n2\r\n")
-                                          << QByteArrayList{"\xEF\xBB\xBFTon niveau :", "2"};
+    QTest::newRow("byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBFTon niveau :\r\n2\r\n") << QByteArrayList{"\xEF\xBB\xBFTon niveau :", "2"};
     QTest::newRow("NUL byte kept") << QByteArray("a\0b\r\n", 5) << QByteArrayList{QByteArray("a\0b", 3)};
     QTest::newRow("one line end") << QByteArray("\r\n") << QByteArrayList{""};
     QTest::newRow("empty file") << QByteArray() << QByteArrayList{};
@@ -82,8 +82,8 @@ void PupilLinesTest::writingEndsEveryLineWithCrLf_data()
 
     QTest::newRow("new pupil") << QByteArrayList{"Ton niveau :", "1", results}
                                << "Ton niveau :\r\n1\r\n" + results + "\r\n";
-    QTest::newRow("empty lines and Windows-1252") << QByteArrayList{"", windows1252, ""}
-                                                  << "\r\n" + windows1252 + "\r\n\r\n";
+    QTest::newRow("empty lines and Windows-1252")
+        << QByteArrayList{"", windows1252, ""} << "\r\n" + windows1252 + "\r\n\r\n";
     QTest::newRow("no line") << QByteArrayList{} << QByteArray();
 }
 
@@ -122,7 +122,9 @@ void PupilLinesTest::levelLine_data()
     QTest::newRow("below 32 bits") << QByteArray("-2147483649") << std::optional<int>();
     QTest::newRow("empty") << QByteArray() << std::optional<int>();
     QTest::newRow("blanks only") << QByteArray(" \t ") << std::optional<int>();
-    QTest::newRow("non-breaking space") << QByteArray("\xC2\xA0" "3") << std::optional<int>();
+    QTest::newRow("non-breaking space") << QByteArray("\xC2\xA0"
+                                                      "3")
+                                        << std::optional<int>();
 }
 
 void PupilLinesTest::levelLine()
@@ -148,10 +150,10 @@ void PupilLinesTest::reading_data()
     QTest::newRow("level 0") << QByteArray("Ton niveau :\r\n0\r\n") << QByteArrayList{"Ton niveau :", "0"} << 0;
     QTest::newRow("negative level") << QByteArray("Ton niveau :\r\n-3\r\n") << QByteArrayList{"Ton niveau :", "-3"}
                                     << -3;
-    QTest::newRow("spaces around the level") << QByteArray("Ton niveau :\r\n 7\t \r\n")
-                                             << QByteArrayList{"Ton niveau :", " 7\t "} << 7;
-    QTest::newRow("CR only, no final line end") << "Ton niveau :\r3\r" + results + "\r" + game
-                                                << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
+    QTest::newRow("spaces around the level")
+        << QByteArray("Ton niveau :\r\n 7\t \r\n") << QByteArrayList{"Ton niveau :", " 7\t "} << 7;
+    QTest::newRow("CR only, no final line end")
+        << "Ton niveau :\r3\r" + results + "\r" + game << QByteArrayList{"Ton niveau :", "3", results, game} << 3;
     QTest::newRow("Windows-1252 line") << "Ton niveau :\r\n2\r\nTes r\xe9sultats :\r\n" + windows1252 + "\r\n"
                                        << QByteArrayList{"Ton niveau :", "2", "Tes r\xe9sultats :", windows1252} << 2;
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFTon niveau :\r\n2\r\n")
@@ -226,18 +228,17 @@ void PupilLinesTest::recorded_data()
     QTest::addColumn<QByteArrayList>("written");
 
     const QByteArray result = "15/12/2026 -> Niveau 1 - Fractionner une unité : 10 point(s).";
-    QTest::newRow("first game of a new pupil") << QByteArrayList{"Ton niveau :", "1", results} << 2
-                                               << QByteArrayList{"Ton niveau :", "2", results, result};
+    QTest::newRow("first game of a new pupil")
+        << QByteArrayList{"Ton niveau :", "1", results} << 2 << QByteArrayList{"Ton niveau :", "2", results, result};
     QTest::newRow("later game") << QByteArrayList{"Ton niveau :", "1", results, game} << 1
                                 << QByteArrayList{"Ton niveau :", "1", results, game, result};
     QTest::newRow("two-line file") << QByteArrayList{"Ton niveau :", "4"} << 5
                                    << QByteArrayList{"Ton niveau :", "5", result};
     QTest::newRow("hand-edited header") << QByteArrayList{"\xEF\xBB\xBFTon niveau :", " 7\t "} << 7
                                         << QByteArrayList{"Ton niveau :", "7", result};
-    QTest::newRow("other lines byte for byte") << QByteArrayList{"Ton niveau :", "2", "Tes r\xe9sultats :", "", windows1252}
-                                               << 2
-                                               << QByteArrayList{"Ton niveau :", "2", "Tes r\xe9sultats :", "",
-                                                                 windows1252, result};
+    QTest::newRow("other lines byte for byte")
+        << QByteArrayList{"Ton niveau :", "2", "Tes r\xe9sultats :", "", windows1252} << 2
+        << QByteArrayList{"Ton niveau :", "2", "Tes r\xe9sultats :", "", windows1252, result};
     QTest::newRow("no lines loaded") << QByteArrayList{} << 3 << QByteArrayList{"Ton niveau :", "3", result};
 }
 
@@ -248,8 +249,8 @@ void PupilLinesTest::recorded()
     QFETCH(QByteArrayList, written);
 
     const pupils::PupilFile file{stdLines(lines), 1};
-    QCOMPARE(byteLines(pupils::recordedLines(file, {"15/12/2026 -> Niveau 1 - Fractionner une unité : 10 point(s)."},
-                                             level)),
+    QCOMPARE(byteLines(
+                 pupils::recordedLines(file, {"15/12/2026 -> Niveau 1 - Fractionner une unité : 10 point(s)."}, level)),
              written);
 }
 

@@ -15,10 +15,7 @@
 
 inline const QByteArray newPupilFile = "Ton niveau :\r\n1\r\nTes résultats :\r\n";
 
-inline QByteArray bytes(const std::string &text)
-{
-    return QByteArray::fromStdString(text);
-}
+inline QByteArray bytes(const std::string &text) { return QByteArray::fromStdString(text); }
 
 // The file's bytes, or a null array when it cannot be read.
 inline QByteArray fileBytes(const std::string &path)
@@ -37,8 +34,8 @@ inline void writeBytes(const std::string &path, const QByteArray &contents)
 // Names in a directory, sorted, without "." and "..".
 inline QStringList entries(const std::string &directory)
 {
-    return QDir(QString::fromStdString(directory)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System
-                                                             | QDir::Hidden, QDir::Name);
+    return QDir(QString::fromStdString(directory))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
 }
 
 inline QByteArrayList items(const std::vector<std::string> &lines)
@@ -49,10 +46,7 @@ inline QByteArrayList items(const std::vector<std::string> &lines)
     return shown;
 }
 
-inline QByteArrayList items(const toolkit::Strings &list)
-{
-    return items(list.all());
-}
+inline QByteArrayList items(const toolkit::Strings &list) { return items(list.all()); }
 
 // The pupil picks a name from the list of ComboBox1.
 inline void choose(TForm1 &form, const std::string &name)

@@ -73,10 +73,7 @@ private:
     void (*previousHandler_)(int) = SIG_DFL;
 };
 
-QByteArray today()
-{
-    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toUtf8();
-}
+QByteArray today() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toUtf8(); }
 
 QByteArray pupilFile(int level, const QByteArrayList &games)
 {
@@ -142,9 +139,9 @@ void ResultsTest::recording_data()
     QTest::newRow("10 points at level 1")
         << 1 << 10 << 2 << QByteArray(" -> Niveau 1 - Fractionner une unité : 10 point(s).")
         << QByteArray("Bravo !\rTu passes au niveau 2.");
-    QTest::newRow("9 points at level 1")
-        << 1 << 9 << 1 << QByteArray(" -> Niveau 1 - Fractionner une unité : 9 point(s).")
-        << QByteArray("Pas assez de points.\rTu restes au niveau 1.");
+    QTest::newRow("9 points at level 1") << 1 << 9 << 1
+                                         << QByteArray(" -> Niveau 1 - Fractionner une unité : 9 point(s).")
+                                         << QByteArray("Pas assez de points.\rTu restes au niveau 1.");
     QTest::newRow("10 points at level 10")
         << 10 << 10 << 11 << QByteArray(" -> Niveau 10 - Isoler une fraction inférieure à l'unité : 10 point(s).")
         << QByteArray("Bravo !\rTu passes au niveau 11.");

@@ -7,8 +7,6 @@
 // The folder is emptied first and must be where the pupils' folder would be (a mount without
 // O_TMPFILE, a network share). Prints what was lost or left; exits 1 when anything was.
 
-#include "shell/folderlock.h"
-#include "shell/savefilewriter.h"
 #include "pupils/directory.h"
 #include "pupils/interrupted.h"
 #include "pupils/pupilerror.h"
@@ -17,6 +15,8 @@
 #include "pupils/resultline.h"
 #include "pupils/session.h"
 #include "pupils/workfiles.h"
+#include "shell/folderlock.h"
+#include "shell/savefilewriter.h"
 
 #include <chrono>
 #include <csignal>
@@ -36,10 +36,7 @@ namespace fs = std::filesystem;
 const std::string pupil = "Alice";
 
 // A game's date text names it: the program that played it and its number.
-std::string gameName(int player, int game)
-{
-    return "j" + std::to_string(player) + "-" + std::to_string(game);
-}
+std::string gameName(int player, int game) { return "j" + std::to_string(player) + "-" + std::to_string(game); }
 
 // Plays games for ever (or `games` of them), reporting each one recorded on `out`.
 [[noreturn]] void play(const std::string &folder, int player, int firstGame, int games, int out, unsigned seed)
@@ -88,11 +85,11 @@ void collect(int in, std::set<std::string> &recorded)
 
 struct Check
 {
-    int lost = 0;        // reported recorded, not in the file
-    int twice = 0;       // in the file more than once
+    int lost = 0; // reported recorded, not in the file
+    int twice = 0; // in the file more than once
     int listedStrays = 0; // names listed other than the pupil
-    int outside = 0;     // entries beside the pupils' folder
-    int unreadable = 0;  // a pupil file that does not load
+    int outside = 0; // entries beside the pupils' folder
+    int unreadable = 0; // a pupil file that does not load
 };
 
 // The start-up, then the file and the listing against the games reported recorded.

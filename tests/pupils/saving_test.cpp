@@ -29,7 +29,7 @@ const std::string header = "Ton niveau :\r\n";
 std::string gameLine(int level, int points)
 {
     return "15/12/2026 -> Niveau " + std::to_string(level) + " - Fractionner une unité : " + std::to_string(points)
-           + " point(s).";
+        + " point(s).";
 }
 
 // Writes files as they are, in one go; fails for every path while a cause is set.
@@ -55,15 +55,12 @@ std::string readAll(const std::string &path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void put(const std::string &path, const std::string &contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
+void put(const std::string &path, const std::string &contents) { std::ofstream(path, std::ios::binary) << contents; }
 
 bool exists(const std::string &path)
 {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).exists()
-           || QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isSymLink();
+        || QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isSymLink();
 }
 
 } // namespace
@@ -122,7 +119,7 @@ private slots:
         QVERIFY(pupils::recordWaiting(a, writer_, lock_));
         QVERIFY(pupils::recordWaiting(b, writer_, lock_));
         const std::string expected = header + std::to_string(levelStored) + "\r\nTes résultats :\r\n" + gameLine(1, 10)
-                                     + "\r\n" + gameLine(2, firstPoints) + "\r\n" + gameLine(2, secondPoints) + "\r\n";
+            + "\r\n" + gameLine(2, firstPoints) + "\r\n" + gameLine(2, secondPoints) + "\r\n";
         QCOMPARE(readAll(folder_ + "Alice"), expected);
         QCOMPARE(texteDuFichier(b.lines), expected);
         QVERIFY(a.waiting.empty() && b.waiting.empty());
@@ -179,12 +176,15 @@ private slots:
         QTest::addColumn<QByteArray>("current"); // empty: no file yet
         QTest::addColumn<QByteArray>("temporary");
         QTest::addColumn<bool>("completes");
-        const QByteArray file = "Ton niveau :\r\n1\r\nTes résultats :\r\n" + QByteArray::fromStdString(gameLine(1, 3)) + "\r\n";
+        const QByteArray file
+            = "Ton niveau :\r\n1\r\nTes résultats :\r\n" + QByteArray::fromStdString(gameLine(1, 3)) + "\r\n";
         const QByteArray more = QByteArray::fromStdString(gameLine(1, 12)) + "\r\n";
-        const QByteArray promoted = "Ton niveau :\r\n2\r\nTes résultats :\r\n" + QByteArray::fromStdString(gameLine(1, 3)) + "\r\n";
+        const QByteArray promoted
+            = "Ton niveau :\r\n2\r\nTes résultats :\r\n" + QByteArray::fromStdString(gameLine(1, 3)) + "\r\n";
         QTest::newRow("whole, one game more") << file << promoted + more << true;
         QTest::newRow("whole, two games more") << file << promoted + more + more << true;
-        QTest::newRow("a new pupil's file") << QByteArray() << QByteArray("Ton niveau :\r\n1\r\nTes résultats :\r\n") << true;
+        QTest::newRow("a new pupil's file")
+            << QByteArray() << QByteArray("Ton niveau :\r\n1\r\nTes résultats :\r\n") << true;
         QTest::newRow("cut inside the last line") << file << promoted + more.left(20) << false;
         QTest::newRow("cut before its line end") << file << promoted + more.chopped(2) << false;
         QTest::newRow("empty") << file << QByteArray() << false;
@@ -199,8 +199,8 @@ private slots:
         QFETCH(QByteArray, current);
         QFETCH(QByteArray, temporary);
         QFETCH(bool, completes);
-        const std::optional<std::string> onDisk =
-            current.isEmpty() ? std::nullopt : std::optional<std::string>(current.toStdString());
+        const std::optional<std::string> onDisk
+            = current.isEmpty() ? std::nullopt : std::optional<std::string>(current.toStdString());
         QCOMPARE(pupils::completesSave(temporary.toStdString(), onDisk), completes);
 
         // On disk: completed in place, or set aside where the listing never shows it.
@@ -288,7 +288,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("UTF-8 as it is") << QByteArray("Zoé") << "Zoé";
         QTest::newRow("Latin-1 letter") << QByteArray("Zo\xE9") << "Zoé";
-        QTest::newRow("Windows-1252 quote") << QByteArray("L\x92" "ami") << "L’ami";
+        QTest::newRow("Windows-1252 quote") << QByteArray("L\x92"
+                                                          "ami")
+                                            << "L’ami";
         QTest::newRow("undefined byte") << QByteArray("A\x81") << "A\uFFFD";
         QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << "À¯";
     }

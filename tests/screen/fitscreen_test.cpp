@@ -49,7 +49,9 @@ void FitScreenTest::windowFitsWhole()
     QVERIFY(view);
     QVERIFY(QTest::qWaitForWindowExposed(view));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(screen.contains(view->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(view->x()).arg(view->y()).arg(view->width()).arg(view->height())));
+    QVERIFY2(
+        screen.contains(view->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(view->x()).arg(view->y()).arg(view->width()).arg(view->height())));
     // The layout keeps its size; all of it is drawn inside the view, with the same proportions.
     QCOMPARE(form().widget()->size(), QSize(1064, 688));
     const QRect drawn = view->mapFromScene(QRectF(form().widget()->rect())).boundingRect();

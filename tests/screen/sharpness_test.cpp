@@ -29,10 +29,7 @@ private:
     std::unique_ptr<GameFixture> fixture_;
 };
 
-void SharpnessTest::screenIsDense()
-{
-    QCOMPARE(qGuiApp->devicePixelRatio(), 2.0);
-}
+void SharpnessTest::screenIsDense() { QCOMPARE(qGuiApp->devicePixelRatio(), 2.0); }
 
 void SharpnessTest::gaugeHasDevicePixels()
 {

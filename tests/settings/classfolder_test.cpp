@@ -66,13 +66,34 @@ void ClassFolderTest::choice_data()
     const int byDefault = int(ClassFolder::Source::Default);
     const int bySettings = int(ClassFolder::Source::Settings);
     const int byCommandLine = int(ClassFolder::Source::CommandLine);
-    QTest::newRow("nothing set") << "" << "" << "" << "Eleves/ORVEL/" << byDefault;
-    QTest::newRow("school's setting") << "/srv/classe" << "" << "" << "/srv/classe/" << bySettings;
-    QTest::newRow("user's setting over the school's") << "/srv/classe" << "/home/prof/cm1/" << "" << "/home/prof/cm1/" << bySettings;
-    QTest::newRow("user's setting alone") << "" << "cm2" << "" << "cm2/" << bySettings;
-    QTest::newRow("--dossier over both") << "/srv/classe" << "/home/prof/cm1" << "/mnt/ecole/ce2" << "/mnt/ecole/ce2/" << byCommandLine;
-    QTest::newRow("--dossier alone") << "" << "" << "ce1/" << "ce1/" << byCommandLine;
-    QTest::newRow("folder with spaces and accents") << "/srv/École primaire/CM 1" << "" << "" << "/srv/École primaire/CM 1/" << bySettings;
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << "Eleves/ORVEL/" << byDefault;
+    QTest::newRow("school's setting") << "/srv/classe"
+                                      << ""
+                                      << ""
+                                      << "/srv/classe/" << bySettings;
+    QTest::newRow("user's setting over the school's") << "/srv/classe"
+                                                      << "/home/prof/cm1/"
+                                                      << ""
+                                                      << "/home/prof/cm1/" << bySettings;
+    QTest::newRow("user's setting alone") << ""
+                                          << "cm2"
+                                          << ""
+                                          << "cm2/" << bySettings;
+    QTest::newRow("--dossier over both") << "/srv/classe"
+                                         << "/home/prof/cm1"
+                                         << "/mnt/ecole/ce2"
+                                         << "/mnt/ecole/ce2/" << byCommandLine;
+    QTest::newRow("--dossier alone") << ""
+                                     << ""
+                                     << "ce1/"
+                                     << "ce1/" << byCommandLine;
+    QTest::newRow("folder with spaces and accents") << "/srv/École primaire/CM 1"
+                                                    << ""
+                                                    << ""
+                                                    << "/srv/École primaire/CM 1/" << bySettings;
 }
 
 void ClassFolderTest::choice()
@@ -104,10 +125,15 @@ void ClassFolderTest::problems_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected"); // empty: the folder is ready
 
-    QTest::newRow("existing folder") << "existing" << "";
-    QTest::newRow("missing folder is created") << "missing" << "";
-    QTest::newRow("a file in the way") << "file" << "ne peut pas être créé : un élément du chemin est un fichier, pas un dossier.";
-    QTest::newRow("read-only folder") << "read-only" << "n'accepte pas l'écriture : ";
+    QTest::newRow("existing folder") << "existing"
+                                     << "";
+    QTest::newRow("missing folder is created") << "missing"
+                                               << "";
+    QTest::newRow("a file in the way")
+        << "file"
+        << "ne peut pas être créé : un élément du chemin est un fichier, pas un dossier.";
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "n'accepte pas l'écriture : ";
 }
 
 void ClassFolderTest::problems()

@@ -37,11 +37,13 @@ void CommandLineTest::answersWithoutDisplay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QStringLiteral("fractions " FRACTIONS_VERSION "\n");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")}
+                               << QStringLiteral("fractions " FRACTIONS_VERSION "\n");
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << QStringLiteral("fractions " FRACTIONS_VERSION "\n");
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("--dossier <chemin>");
-    QTest::newRow("--help with a folder") << QStringList{QStringLiteral("--dossier"), QStringLiteral("/nulle/part"), QStringLiteral("-h")}
-                                          << QStringLiteral("Usage: fractions [options]");
+    QTest::newRow("--help with a folder")
+        << QStringList{QStringLiteral("--dossier"), QStringLiteral("/nulle/part"), QStringLiteral("-h")}
+        << QStringLiteral("Usage: fractions [options]");
 }
 
 void CommandLineTest::answersWithoutDisplay()

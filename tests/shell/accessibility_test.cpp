@@ -81,8 +81,17 @@ class BareWindow : public toolkit::Form
 public:
     BareWindow()
     {
-        build({.name = "Bare", .caption = "Bare", .left = 0, .top = 0, .width = 300, .height = 200, .colour = 0xFFFFFF,
-               .controls = {}, .menus = {}, .timers = {}, .events = {}},
+        build({.name = "Bare",
+               .caption = "Bare",
+               .left = 0,
+               .top = 0,
+               .width = 300,
+               .height = 200,
+               .colour = 0xFFFFFF,
+               .controls = {},
+               .menus = {},
+               .timers = {},
+               .events = {}},
               {});
         panel = createPanel();
         panel->setBounds(0, 0, 300, 200);
@@ -198,9 +207,10 @@ void AccessibilityTest::menuEntriesAreNamedAndAffichageIsDisabled()
     QCOMPARE(childNames(bar), QStringList({QStringLiteral("Fichier"), QStringLiteral("Information")}));
 
     QAccessibleInterface *file = QAccessible::queryAccessibleInterface(form().MenuItem3->submenu());
-    QCOMPARE(childNames(file), QStringList({QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
-                                            QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"),
-                                            QStringLiteral("Quitter")}));
+    QCOMPARE(
+        childNames(file),
+        QStringList({QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
+                     QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"), QStringLiteral("Quitter")}));
     QVERIFY(file->child(3)->state().disabled);
     QVERIFY(!file->child(4)->state().disabled);
 }
@@ -279,9 +289,8 @@ void AccessibilityTest::decorationStaysOutAndHintsNameShapes()
     QCOMPARE(panel->child(0)->role(), QAccessible::Graphic);
     QVERIFY(panel->child(0)->actionInterface()->actionNames().isEmpty());
 
-    bare.setShapeNamer([](const toolkit::Shape &shape) {
-        return shape.hint().empty() ? std::string() : "« " + shape.hint() + " »";
-    });
+    bare.setShapeNamer(
+        [](const toolkit::Shape &shape) { return shape.hint().empty() ? std::string() : "« " + shape.hint() + " »"; });
     QCOMPARE(childNames(panel), QStringList{QStringLiteral("« trois quarts »")});
 }
 

@@ -61,17 +61,14 @@ void ColoursTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(form().widget()));
 }
 
-void ColoursTest::cleanup()
-{
-    fixture_.reset();
-}
+void ColoursTest::cleanup() { fixture_.reset(); }
 
 void ColoursTest::buttonsWithoutColourOnColouredPanels_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::newRow("BitBtn5") << "Panel2"; // "Vérifier" on yellow
-    QTest::newRow("BitBtn2") << "Fini";   // "Continuer" on green
-    QTest::newRow("BitBtn4") << "Fini";   // "Quitter"
+    QTest::newRow("BitBtn2") << "Fini"; // "Continuer" on green
+    QTest::newRow("BitBtn4") << "Fini"; // "Quitter"
     QTest::newRow("Button5") << "Entree"; // "Inscrire" on pale blue
 }
 

@@ -59,10 +59,7 @@ void KeyboardTest::init()
     QVERIFY(QTest::qWaitForWindowActive(form().widget()));
 }
 
-void KeyboardTest::cleanup()
-{
-    fixture_.reset();
-}
+void KeyboardTest::cleanup() { fixture_.reset(); }
 
 // A key pressed and released on the window, delivered to whatever has the focus; then what
 // the window does once the handler has returned (the focus settling on a new screen).
@@ -197,24 +194,21 @@ void KeyboardTest::tabVisitsTheScreenShown_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("welcome") << "welcome"
-                             << QStringList{"ComboBox1", "Edit2", "Button5", "ListBox1", "BitBtn12"};
+    QTest::newRow("welcome") << "welcome" << QStringList{"ComboBox1", "Edit2", "Button5", "ListBox1", "BitBtn12"};
     QTest::newRow("welcome, pupil chosen")
         << "chosen" << QStringList{"ComboBox1", "BitBtn1", "Edit2", "Button5", "ListBox1", "BitBtn12"};
-    QTest::newRow("ready") << "ready"
-                           << QStringList{"commence", "Eunite", "BitBtn7", "BitBtn8", "BitBtn9", "BitBtn10",
-                                          "BitBtn11", "BitTout", "BitAucun"};
+    QTest::newRow("ready") << "ready" << QStringList{"commence", "Eunite",   "BitBtn7", "BitBtn8", "BitBtn9",
+                                                     "BitBtn10", "BitBtn11", "BitTout", "BitAucun"};
     QTest::newRow("playing") << "playing"
-                             << QStringList{"BitBtn6", "Eunite", "FPanel1", "BitBtn7", "BitBtn8", "BitBtn9",
+                             << QStringList{"BitBtn6",  "Eunite",   "FPanel1", "BitBtn7",  "BitBtn8", "BitBtn9",
                                             "BitBtn10", "BitBtn11", "BitTout", "BitAucun", "BitBtn5"};
     QTest::newRow("learning") << "learning"
-                              << QStringList{"BitBtn6", "Eunite", "FPanel1", "BitBtn7", "BitBtn8", "BitBtn9",
+                              << QStringList{"BitBtn6",  "Eunite",   "FPanel1", "BitBtn7",  "BitBtn8",   "BitBtn9",
                                              "BitBtn10", "BitBtn11", "BitTout", "BitAucun", "BitEffacer"};
     // The end-of-game panel takes the focus; the game controls left uncovered around it still
     // work and are reached after it.
-    QTest::newRow("end of game") << "end of game"
-                                 << QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn6", "Eunite", "BitBtn7",
-                                                "BitBtn11", "BitTout", "BitAucun"};
+    QTest::newRow("end of game") << "end of game" << QStringList{"BitBtn2", "BitBtn3",  "BitBtn4", "BitBtn6", "Eunite",
+                                                                 "BitBtn7", "BitBtn11", "BitTout", "BitAucun"};
 }
 
 void KeyboardTest::tabVisitsTheScreenShown()
@@ -258,8 +252,9 @@ void KeyboardTest::tabVisitsTheScreenShown()
 void KeyboardTest::aLevelOneExercisePlayedByKeyboard()
 {
     startGame(1);
-    const QRegularExpressionMatch asked = QRegularExpression(QStringLiteral("^ Coupe une bande unité en (\\d+) morceaux"))
-                                              .match(QString::fromStdString(form().Label1->caption()));
+    const QRegularExpressionMatch asked
+        = QRegularExpression(QStringLiteral("^ Coupe une bande unité en (\\d+) morceaux"))
+              .match(QString::fromStdString(form().Label1->caption()));
     QVERIFY(asked.hasMatch());
     key(Qt::Key_Space); // "Bande unité", one strip
     tabTo(QStringLiteral("FPanel1"));

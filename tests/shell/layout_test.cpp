@@ -63,8 +63,8 @@ Geometry geometryOf(Component *component)
     if (auto *shape = dynamic_cast<Shape *>(component))
         return {shape->left(), shape->top(), shape->width(), shape->height(), shape->visible(), shape->enabled()};
     auto *control = dynamic_cast<Control *>(component);
-    return {control->left(), control->top(), control->width(), control->height(), control->visible(),
-            control->enabled()};
+    return {control->left(),   control->top(),     control->width(),
+            control->height(), control->visible(), control->enabled()};
 }
 
 } // namespace
@@ -181,16 +181,26 @@ void LayoutTest::menu_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("MenuItem3") << "" << "Fichier" << true;
-    QTest::newRow("MenuItem5") << "MenuItem3" << "Niveau précédent" << true;
-    QTest::newRow("MenuItem7") << "MenuItem3" << "Niveau suivant" << true;
-    QTest::newRow("MenuItem6") << "MenuItem3" << "Changer de joueur" << true;
-    QTest::newRow("MenuItem8") << "MenuItem3" << "Affichage" << false;
-    QTest::newRow("MenuItem9") << "MenuItem8" << "Fond plein écran" << true;
-    QTest::newRow("MenuItem10") << "MenuItem8" << "Déplaçable" << true;
-    QTest::newRow("MenuItem4") << "MenuItem3" << "Quitter" << true;
-    QTest::newRow("MenuItem1") << "" << "Information" << true;
-    QTest::newRow("MenuItem2") << "MenuItem1" << "A propos ..." << true;
+    QTest::newRow("MenuItem3") << ""
+                               << "Fichier" << true;
+    QTest::newRow("MenuItem5") << "MenuItem3"
+                               << "Niveau précédent" << true;
+    QTest::newRow("MenuItem7") << "MenuItem3"
+                               << "Niveau suivant" << true;
+    QTest::newRow("MenuItem6") << "MenuItem3"
+                               << "Changer de joueur" << true;
+    QTest::newRow("MenuItem8") << "MenuItem3"
+                               << "Affichage" << false;
+    QTest::newRow("MenuItem9") << "MenuItem8"
+                               << "Fond plein écran" << true;
+    QTest::newRow("MenuItem10") << "MenuItem8"
+                                << "Déplaçable" << true;
+    QTest::newRow("MenuItem4") << "MenuItem3"
+                               << "Quitter" << true;
+    QTest::newRow("MenuItem1") << ""
+                               << "Information" << true;
+    QTest::newRow("MenuItem2") << "MenuItem1"
+                               << "A propos ..." << true;
 }
 
 void LayoutTest::menu()
@@ -242,8 +252,8 @@ void LayoutTest::stacking()
 void LayoutTest::tabOrderOfTheWelcomePanel()
 {
     TForm1 &form = game->form();
-    const std::vector<Control *> expected{form.ComboBox1, form.BitBtn1, form.Edit2, form.Button5, form.ListBox1,
-                                          form.BitBtn12};
+    const std::vector<Control *> expected{form.ComboBox1, form.BitBtn1,  form.Edit2,
+                                          form.Button5,   form.ListBox1, form.BitBtn12};
     QWidget *widget = expected.front()->widget();
     for (std::size_t i = 1; i < expected.size(); ++i) {
         do

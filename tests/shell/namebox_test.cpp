@@ -58,10 +58,7 @@ void NameBoxTest::init()
     QVERIFY(QTest::qWaitForWindowActive(form().widget()));
 }
 
-void NameBoxTest::cleanup()
-{
-    fixture_.reset();
-}
+void NameBoxTest::cleanup() { fixture_.reset(); }
 
 void NameBoxTest::registerPupil(const QString &name)
 {

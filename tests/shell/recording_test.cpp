@@ -31,10 +31,7 @@ std::string readAll(const std::string &path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-void put(const std::string &path, const std::string &contents)
-{
-    std::ofstream(path, std::ios::binary) << contents;
-}
+void put(const std::string &path, const std::string &contents) { std::ofstream(path, std::ios::binary) << contents; }
 
 // The result lines of a pupil file (its lines after the third).
 QStringList results(const std::string &contents)
@@ -70,8 +67,14 @@ class RecordingTest : public QObject
     std::string folder() const { return fixture_->pupilsDirectory(); }
 
     // A folder in the way of the temporary file: every save of the pupil fails until it goes.
-    void blockSaves(const std::string &name) { QVERIFY(QDir().mkpath(QString::fromStdString(pupils::temporaryPath(folder(), name)))); }
-    void allowSaves(const std::string &name) { QVERIFY(QDir().rmdir(QString::fromStdString(pupils::temporaryPath(folder(), name)))); }
+    void blockSaves(const std::string &name)
+    {
+        QVERIFY(QDir().mkpath(QString::fromStdString(pupils::temporaryPath(folder(), name))));
+    }
+    void allowSaves(const std::string &name)
+    {
+        QVERIFY(QDir().rmdir(QString::fromStdString(pupils::temporaryPath(folder(), name))));
+    }
 
     void choose(const std::string &shown)
     {
@@ -109,10 +112,7 @@ private slots:
         form().widget()->show();
         choose("Alice");
     }
-    void cleanup()
-    {
-        fixture_.reset();
-    }
+    void cleanup() { fixture_.reset(); }
 
     // After a failed save at the end of the game, each way on records the game once, in
     // Alice's file, raising her level once; a second way on records nothing more.
@@ -235,7 +235,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("copy");
         QTest::addColumn<bool>("completed");
-        const QByteArray whole = "Ton niveau :\r\n2\r\nTes résultats :\r\n15/12/2026 -> Niveau 1 - Fractionner une unité : 12 point(s).\r\n";
+        const QByteArray whole = "Ton niveau :\r\n2\r\nTes résultats :\r\n15/12/2026 -> Niveau 1 - Fractionner une "
+                                 "unité : 12 point(s).\r\n";
         QTest::newRow("whole") << whole << true;
         QTest::newRow("partial") << whole.left(whole.size() - 5) << false;
         QTest::newRow("empty") << QByteArray() << false;

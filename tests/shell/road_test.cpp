@@ -47,10 +47,7 @@ void RoadTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(form().widget()));
 }
 
-void RoadTest::cleanup()
-{
-    fixture_.reset();
-}
+void RoadTest::cleanup() { fixture_.reset(); }
 
 void RoadTest::registerAndChoosePupil()
 {
@@ -95,8 +92,7 @@ void RoadTest::answerRight()
         {2, form().BitBtn7}, {3, form().BitBtn8}, {5, form().BitBtn9}, {7, form().BitBtn10}, {11, form().BitBtn11},
     };
     const int pieces = form().game.exercise.pieces;
-    QCOMPARE(form().Label1->caption(),
-             " Coupe une bande unité en " + std::to_string(pieces) + " morceaux identiques.");
+    QCOMPARE(form().Label1->caption(), " Coupe une bande unité en " + std::to_string(pieces) + " morceaux identiques.");
     QVERIFY(cuts.count(pieces)); // level 1 asks for one cut
 
     clickOn(form(), form().BitBtn6); // "Bande unité"
@@ -111,7 +107,8 @@ void RoadTest::answerRight()
     QCOMPARE(form().game.score, score + 1);
 
     QVERIFY(tickWhileRunning(form().Timer3, 10) <= 5);
-    QVERIFY(form().Label1->caption() != " Coupe une bande unité en " + std::to_string(pieces) + " morceaux identiques.");
+    QVERIFY(form().Label1->caption()
+            != " Coupe une bande unité en " + std::to_string(pieces) + " morceaux identiques.");
 }
 
 // An uncut strip never answers: the box says why, and the clock slows down.
@@ -162,8 +159,9 @@ void RoadTest::oneGameFromRegistrationToTheNextGame()
     const QStringList file = pupilFile(*fixture_, pupil);
     QCOMPARE(file.mid(0, 3),
              QStringList({QStringLiteral("Ton niveau :"), QStringLiteral("2"), QStringLiteral("Tes résultats :")}));
-    QCOMPARE(file.mid(3), QStringList{QString::fromStdString(toolkit::currentShortDate())
-                                      + QStringLiteral(" -> Niveau 1 - Fractionner une unité : 10 point(s).")});
+    QCOMPARE(file.mid(3),
+             QStringList{QString::fromStdString(toolkit::currentShortDate())
+                         + QStringLiteral(" -> Niveau 1 - Fractionner une unité : 10 point(s).")});
 
     clickOn(form(), form().BitBtn2); // "Continuer"
     QCOMPARE(screenOf(form()), QStringLiteral("ready"));

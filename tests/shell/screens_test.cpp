@@ -53,10 +53,7 @@ void ScreensTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(form().widget()));
 }
 
-void ScreensTest::cleanup()
-{
-    fixture_.reset();
-}
+void ScreensTest::cleanup() { fixture_.reset(); }
 
 // The pupil's name picked in the list, as ComboBox1 reports a pick.
 void ScreensTest::choosePupil(int level)
@@ -109,42 +106,63 @@ void ScreensTest::perform(const QString &event)
 void ScreensTest::menuMoves_data()
 {
     QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("pending");   // points set just before the event
+    QTest::addColumn<int>("pending"); // points set just before the event
     QTest::addColumn<QString>("event"); // a control's name, "Enter" or "close"
-    QTest::addColumn<QString>("to");    // empty when the program ends
-    QTest::addColumn<int>("recorded");  // result lines the event adds to the pupil's file
+    QTest::addColumn<QString>("to"); // empty when the program ends
+    QTest::addColumn<int>("recorded"); // result lines the event adds to the pupil's file
     QTest::addColumn<int>("level");
 
-    QTest::newRow("Jouer") << "welcome" << 0 << "BitBtn1" << "ready" << 0 << 1;
-    QTest::newRow("Commencer by Enter") << "ready" << 0 << "Enter" << "playing" << 0 << 1;
-    QTest::newRow("Mode apprentissage") << "welcome" << 0 << "BitBtn12" << "learning" << 0 << 1;
-    QTest::newRow("Continuer") << "end of game" << 0 << "BitBtn2" << "ready" << 0 << 1;
-    QTest::newRow("Autre joueur") << "end of game" << 0 << "BitBtn3" << "welcome" << 0 << 1;
-    QTest::newRow("Quitter on the panel records what waits") << "end of game" << 5 << "BitBtn4" << "" << 1 << 1;
+    QTest::newRow("Jouer") << "welcome" << 0 << "BitBtn1"
+                           << "ready" << 0 << 1;
+    QTest::newRow("Commencer by Enter") << "ready" << 0 << "Enter"
+                                        << "playing" << 0 << 1;
+    QTest::newRow("Mode apprentissage") << "welcome" << 0 << "BitBtn12"
+                                        << "learning" << 0 << 1;
+    QTest::newRow("Continuer") << "end of game" << 0 << "BitBtn2"
+                               << "ready" << 0 << 1;
+    QTest::newRow("Autre joueur") << "end of game" << 0 << "BitBtn3"
+                                  << "welcome" << 0 << 1;
+    QTest::newRow("Quitter on the panel records what waits") << "end of game" << 5 << "BitBtn4"
+                                                             << "" << 1 << 1;
 
-    QTest::newRow("Changer de joueur on welcome") << "welcome" << 0 << "MenuItem6" << "welcome" << 0 << 1;
-    QTest::newRow("Changer de joueur when ready") << "ready" << 0 << "MenuItem6" << "welcome" << 0 << 1;
-    QTest::newRow("Changer de joueur while playing") << "playing" << 0 << "MenuItem6" << "welcome" << 1 << 1;
-    QTest::newRow("Changer de joueur in learning") << "learning" << 0 << "MenuItem6" << "welcome" << 0 << 1;
-    QTest::newRow("Changer de joueur on end of game does nothing")
-        << "end of game" << 0 << "MenuItem6" << "end of game" << 0 << 1;
+    QTest::newRow("Changer de joueur on welcome") << "welcome" << 0 << "MenuItem6"
+                                                  << "welcome" << 0 << 1;
+    QTest::newRow("Changer de joueur when ready") << "ready" << 0 << "MenuItem6"
+                                                  << "welcome" << 0 << 1;
+    QTest::newRow("Changer de joueur while playing") << "playing" << 0 << "MenuItem6"
+                                                     << "welcome" << 1 << 1;
+    QTest::newRow("Changer de joueur in learning") << "learning" << 0 << "MenuItem6"
+                                                   << "welcome" << 0 << 1;
+    QTest::newRow("Changer de joueur on end of game does nothing") << "end of game" << 0 << "MenuItem6"
+                                                                   << "end of game" << 0 << 1;
 
-    QTest::newRow("Quitter in the menu while playing saves") << "playing" << 0 << "MenuItem4" << "" << 1 << 1;
-    QTest::newRow("Quitter in the menu on welcome") << "welcome" << 0 << "MenuItem4" << "" << 0 << 1;
-    QTest::newRow("closing the window while playing saves") << "playing" << 0 << "close" << "playing" << 1 << 1;
+    QTest::newRow("Quitter in the menu while playing saves") << "playing" << 0 << "MenuItem4"
+                                                             << "" << 1 << 1;
+    QTest::newRow("Quitter in the menu on welcome") << "welcome" << 0 << "MenuItem4"
+                                                    << "" << 0 << 1;
+    QTest::newRow("closing the window while playing saves") << "playing" << 0 << "close"
+                                                            << "playing" << 1 << 1;
 
-    QTest::newRow("Niveau suivant while playing") << "playing" << 0 << "MenuItem7" << "ready" << 1 << 2;
-    QTest::newRow("Niveau suivant when ready") << "ready" << 0 << "MenuItem7" << "ready" << 0 << 2;
-    QTest::newRow("Niveau suivant on end of game") << "end of game" << 0 << "MenuItem7" << "ready" << 0 << 2;
-    QTest::newRow("Niveau suivant in learning") << "learning" << 0 << "MenuItem7" << "ready" << 0 << 2;
-    QTest::newRow("Niveau suivant on welcome does nothing") << "welcome" << 0 << "MenuItem7" << "welcome" << 0 << 1;
-    QTest::newRow("Niveau précédent at level 1 while playing goes on")
-        << "playing" << 0 << "MenuItem5" << "playing" << 0 << 1;
+    QTest::newRow("Niveau suivant while playing") << "playing" << 0 << "MenuItem7"
+                                                  << "ready" << 1 << 2;
+    QTest::newRow("Niveau suivant when ready") << "ready" << 0 << "MenuItem7"
+                                               << "ready" << 0 << 2;
+    QTest::newRow("Niveau suivant on end of game") << "end of game" << 0 << "MenuItem7"
+                                                   << "ready" << 0 << 2;
+    QTest::newRow("Niveau suivant in learning") << "learning" << 0 << "MenuItem7"
+                                                << "ready" << 0 << 2;
+    QTest::newRow("Niveau suivant on welcome does nothing") << "welcome" << 0 << "MenuItem7"
+                                                            << "welcome" << 0 << 1;
+    QTest::newRow("Niveau précédent at level 1 while playing goes on") << "playing" << 0 << "MenuItem5"
+                                                                       << "playing" << 0 << 1;
     QTest::newRow("Niveau précédent at level 1 on end of game only hides the panel")
-        << "end of game" << 0 << "MenuItem5" << "idle" << 0 << 1;
+        << "end of game" << 0 << "MenuItem5"
+        << "idle" << 0 << 1;
 
-    QTest::newRow("Information while playing") << "playing" << 0 << "MenuItem1" << "playing" << 0 << 1;
-    QTest::newRow("A propos while playing") << "playing" << 0 << "MenuItem2" << "playing" << 0 << 1;
+    QTest::newRow("Information while playing") << "playing" << 0 << "MenuItem1"
+                                               << "playing" << 0 << 1;
+    QTest::newRow("A propos while playing") << "playing" << 0 << "MenuItem2"
+                                            << "playing" << 0 << 1;
 }
 
 void ScreensTest::menuMoves()
@@ -203,8 +221,7 @@ void ScreensTest::leavingEarlyRecordsOnce()
 
     const QStringList results = resultLines(*fixture_, pupil);
     QCOMPARE(results.size(), 1);
-    QVERIFY2(results.first().endsWith(
-                 QStringLiteral(" -> Niveau %1 - Fractionner une unité : 3 point(s).").arg(level)),
+    QVERIFY2(results.first().endsWith(QStringLiteral(" -> Niveau %1 - Fractionner une unité : 3 point(s).").arg(level)),
              qPrintable(results.first()));
 }
 
@@ -240,8 +257,8 @@ void ScreensTest::learningModeHasNoClockNoJudgingUntilJouer()
     QCOMPARE(form().board.size(), 1);
     auto *strip = support::pieceShape(form(), 1);
     QVERIFY(strip);
-    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(),
-                                                          QPoint(strip->left() + 10, strip->top() + 10)));
+    clickWindowAt(form(),
+                  form().Dpanel->widget()->mapTo(form().widget(), QPoint(strip->left() + 10, strip->top() + 10)));
     clickOn(form(), form().BitBtn8); // "Coupe en 3"
     QCOMPARE(form().board.size(), 4);
     QVERIFY(!form().Timer2->enabled());

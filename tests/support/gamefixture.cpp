@@ -5,23 +5,22 @@
 BoxRecorder::BoxRecorder()
 {
     previous_ = toolkit::setDialogHooks({
-        .message = [this](const std::string &text) {
-            messages.push_back(text);
-            if (whileOpen)
-                whileOpen(text);
-        },
-        .error = [this](const std::string &text) {
-            errors.push_back(text);
-            return goOnAfterError;
-        },
+        .message =
+            [this](const std::string &text) {
+                messages.push_back(text);
+                if (whileOpen)
+                    whileOpen(text);
+            },
+        .error =
+            [this](const std::string &text) {
+                errors.push_back(text);
+                return goOnAfterError;
+            },
         .endApplication = [this] { ++endRequests; },
     });
 }
 
-BoxRecorder::~BoxRecorder()
-{
-    toolkit::setDialogHooks(previous_);
-}
+BoxRecorder::~BoxRecorder() { toolkit::setDialogHooks(previous_); }
 
 GameFixture::GameFixture()
     : previousDirectory_(QDir::currentPath())

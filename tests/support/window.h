@@ -13,10 +13,7 @@
 namespace support {
 
 // The shape that draws piece n of the board.
-inline toolkit::Shape *pieceShape(const TForm1 &form, int n)
-{
-    return form.pieceShapes().at(std::size_t(n - 1));
-}
+inline toolkit::Shape *pieceShape(const TForm1 &form, int n) { return form.pieceShapes().at(std::size_t(n - 1)); }
 
 // Types the count in the unit field and presses "Bande unité".
 inline void newBoard(TForm1 &form, const std::string &strips)

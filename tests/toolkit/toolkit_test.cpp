@@ -23,13 +23,25 @@ class TwoButtons : public Form
 public:
     TwoButtons()
     {
-        FormSpec layout{.name = "Test", .caption = "Test", .left = 0, .top = 0, .width = 300, .height = 200,
-                      .colour = 0xFFFFFF};
+        FormSpec layout{
+            .name = "Test", .caption = "Test", .left = 0, .top = 0, .width = 300, .height = 200, .colour = 0xFFFFFF};
         layout.controls = {
-            {.kind = Kind::Button, .name = "Failing", .left = 10, .top = 10, .width = 100, .height = 30,
-             .caption = "Failing", .tabOrder = 0},
-            {.kind = Kind::Button, .name = "Counting", .left = 10, .top = 50, .width = 100, .height = 30,
-             .caption = "Counting", .tabOrder = 1},
+            {.kind = Kind::Button,
+             .name = "Failing",
+             .left = 10,
+             .top = 10,
+             .width = 100,
+             .height = 30,
+             .caption = "Failing",
+             .tabOrder = 0},
+            {.kind = Kind::Button,
+             .name = "Counting",
+             .left = 10,
+             .top = 50,
+             .width = 100,
+             .height = 30,
+             .caption = "Counting",
+             .tabOrder = 1},
         };
         layout.events = {{"Failing", Event::Click, "fail"}, {"Counting", Event::Click, "count"}};
         Handlers handlers;
@@ -40,10 +52,7 @@ public:
     int clicks = 0;
 };
 
-QRgb pixelOf(QWidget *widget, QPoint at)
-{
-    return widget->grab().toImage().pixel(at);
-}
+QRgb pixelOf(QWidget *widget, QPoint at) { return widget->grab().toImage().pixel(at); }
 
 } // namespace
 
@@ -154,13 +163,14 @@ void ToolkitTest::mouseDownReachesTheShapeUnderneath()
     hidden->setVisible(false);
     std::vector<std::pair<Shape *, MouseButton>> presses;
     for (Shape *shape : {below, above, hidden})
-        shape->setOnMouseDown([&](Shape &sender, MouseButton button, int, int) { presses.emplace_back(&sender, button); });
+        shape->setOnMouseDown(
+            [&](Shape &sender, MouseButton button, int, int) { presses.emplace_back(&sender, button); });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
 
-    QTest::mouseClick(panel->widget(), Qt::LeftButton, {}, QPoint(20, 20));   // the later shape is on top
-    QTest::mouseClick(panel->widget(), Qt::RightButton, {}, QPoint(80, 20));  // only the first covers x = 80
-    QTest::mouseClick(panel->widget(), Qt::LeftButton, {}, QPoint(150, 20));  // no shape there
+    QTest::mouseClick(panel->widget(), Qt::LeftButton, {}, QPoint(20, 20)); // the later shape is on top
+    QTest::mouseClick(panel->widget(), Qt::RightButton, {}, QPoint(80, 20)); // only the first covers x = 80
+    QTest::mouseClick(panel->widget(), Qt::LeftButton, {}, QPoint(150, 20)); // no shape there
     QCOMPARE(presses.size(), std::size_t(2));
     QCOMPARE(presses[0].first, above);
     QCOMPARE(presses[1].first, below);
@@ -231,11 +241,11 @@ void ToolkitTest::timerIntervalRules()
     const int elapsedOnce = timer->clock()->remainingTime();
     QVERIFY(elapsedOnce < 9990);
 
-    timer->setEnabled(true);     // unchanged: the step under way goes on
-    timer->setInterval(10000);   // unchanged: likewise
+    timer->setEnabled(true); // unchanged: the step under way goes on
+    timer->setInterval(10000); // unchanged: likewise
     QVERIFY(timer->clock()->remainingTime() <= elapsedOnce);
 
-    timer->setInterval(10250);   // a new interval starts a full step
+    timer->setInterval(10250); // a new interval starts a full step
     QVERIFY(timer->clock()->remainingTime() > 10000);
     QCOMPARE(timer->interval(), 10250);
 
