@@ -1,0 +1,2 @@
+// A handler of the window reaching past the toolkit for Qt Widgets: must not compile.
+#include <QtWidgets/QWidget>
