@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <utility>
@@ -31,6 +32,16 @@ inline QString toDisplay(const std::string &text)
     QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+// The texts of a list as shown on screen.
+inline QStringList displayed(const std::vector<std::string> &lines)
+{
+    QStringList shown;
+    shown.reserve(qsizetype(lines.size()));
+    for (const std::string &line : lines)
+        shown.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
     return shown;
 }
 

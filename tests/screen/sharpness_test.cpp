@@ -5,7 +5,7 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/label.h"
-#include "toolkit/lists.h"
+#include "toolkit/image.h"
 
 #include <QGuiApplication>
 #include <QImage>

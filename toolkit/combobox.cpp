@@ -1,93 +1,16 @@
-#include "lists.h"
+#include "combobox.h"
 
 #include "errors.h"
 #include "qtsupport.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace toolkit {
-
-void Strings::add(std::string line)
-{
-    lines_.push_back(std::move(line));
-    shown();
-}
-
-void Strings::put(int index, std::string line)
-{
-    if (index < 0)
-        return;
-    const auto at = std::size_t(index);
-    if (lines_.size() <= at)
-        lines_.resize(at + 1);
-    lines_[at] = std::move(line);
-    shown();
-}
-
-void Strings::clear()
-{
-    lines_.clear();
-    shown();
-}
-
-namespace {
-
-QStringList displayed(const std::vector<std::string> &lines)
-{
-    QStringList shown;
-    shown.reserve(qsizetype(lines.size()));
-    for (const std::string &line : lines)
-        shown.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
-    return shown;
-}
-
-} // namespace
-
-Memo::Memo(Form &owner, QWidget *parent)
-    : Control(owner, new QPlainTextEdit(parent))
-{
-    auto *edit = static_cast<QPlainTextEdit *>(widget());
-    edit->setReadOnly(true);
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-}
-
-// A report writes several lines at once: the screen copy is rebuilt once, after the handler.
-void Memo::shown()
-{
-    if (flushPending_)
-        return;
-    flushPending_ = true;
-    QTimer::singleShot(0, widget(), [this] {
-        flushPending_ = false;
-        static_cast<QPlainTextEdit *>(widget())->setPlainText(displayed(all()).join(QLatin1Char('\n')));
-    });
-}
-
-ListBox::ListBox(Form &owner, QWidget *parent)
-    : Control(owner, new QListWidget(parent))
-{ }
-
-void ListBox::shown()
-{
-    auto *list = static_cast<QListWidget *>(widget());
-    const int onScreen = list->count();
-    if (count() == onScreen + 1) {
-        list->addItem(QString::fromUtf8(get(onScreen).data(), qsizetype(get(onScreen).size())));
-        return;
-    }
-    list->clear();
-    list->addItems(displayed(all()));
-}
 
 namespace {
 
@@ -198,18 +121,6 @@ void ComboBox::shown()
     combo->addItems(displayed(all()));
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
-}
-
-Image::Image(Form &owner, QWidget *parent)
-    : Control(owner, new QLabel(parent))
-{ }
-
-void Image::setPicture(const std::string &resource)
-{
-    // Drawn at the screen's pixel density, so that a scalable picture stays sharp.
-    auto *label = static_cast<QLabel *>(widget());
-    const QString file = QString::fromStdString(resource);
-    label->setPixmap(QIcon(file).pixmap(QImageReader(file).size(), label->devicePixelRatioF()));
 }
 
 } // namespace toolkit

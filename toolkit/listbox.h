@@ -1,0 +1,19 @@
+#pragma once
+
+#include "boundary.h"
+
+#include "control.h"
+#include "strings.h"
+
+namespace toolkit {
+
+class ListBox : public Control, public Strings
+{
+public:
+    ListBox(Form &owner, QWidget *parent);
+
+private:
+    void shown() override;
+};
+
+} // namespace toolkit
