@@ -3,7 +3,7 @@
 #include "boundary.h"
 
 #include "control.h"
-#include "strings.h"
+#include "stringlist.h"
 
 #include <functional>
 #include <memory>

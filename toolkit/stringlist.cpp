@@ -1,4 +1,4 @@
-#include "strings.h"
+#include "stringlist.h"
 
 namespace toolkit {
 
