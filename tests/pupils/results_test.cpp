@@ -307,10 +307,9 @@ void ResultsTest::rewriteNeverWritesIntoTheOldFile()
 void ResultsTest::failedRecording_data()
 {
     QTest::addColumn<Blocking>("how");
-    QTest::addColumn<QByteArray>("cause");
-    QTest::newRow("disk full") << Blocking::DiskFull << QByteArray("l'écriture a échoué");
-    QTest::newRow("no file can be created") << Blocking::NoFileCanBeCreated << QByteArray("ne peut pas être créé");
-    QTest::newRow("read-only directory") << Blocking::ReadOnlyDirectory << QByteArray("ne peut pas être créé");
+    QTest::newRow("disk full") << Blocking::DiskFull;
+    QTest::newRow("no file can be created") << Blocking::NoFileCanBeCreated;
+    QTest::newRow("read-only directory") << Blocking::ReadOnlyDirectory;
 }
 
 // A game of 12 points at level 3 cannot be written: the old file stays whole, the game waits,
@@ -318,7 +317,6 @@ void ResultsTest::failedRecording_data()
 void ResultsTest::failedRecording()
 {
     QFETCH(Blocking, how);
-    QFETCH(QByteArray, cause);
     if (how == Blocking::ReadOnlyDirectory && geteuid() == 0)
         QSKIP("Permission bits do not stop root; the other rows block writing for root too.");
     QByteArrayList games;
@@ -338,7 +336,6 @@ void ResultsTest::failedRecording()
     QCOMPARE(fixture->boxes().messages.size(), std::size_t(1));
     const QByteArray error = bytes(fixture->boxes().messages.front());
     // Whatever blocks it (here the lock beside the file cannot be made either), the pupil is named.
-    Q_UNUSED(cause);
     QVERIFY2(error.contains("« Léa »") && error.contains("n'a pas pu être enregistrée"), error);
     QCOMPARE(fileBytes(pupils() + "Léa"), before);
     QCOMPARE(entries(pupils()), QStringList({"Léa"}));
