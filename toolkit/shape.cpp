@@ -21,6 +21,7 @@ void Shape::setParent(ShapeHost *parent)
         parent_->attach(*this);
 }
 
+// Setting a value a shape already has changes nothing: no repaint, nothing to tell.
 void Shape::changed(bool shownOrHidden)
 {
     if (parent_)
@@ -37,21 +38,29 @@ void Shape::setVisible(bool visible)
 
 void Shape::setLeft(int left)
 {
+    if (left_ == left)
+        return;
     left_ = left;
     changed();
 }
 void Shape::setTop(int top)
 {
+    if (top_ == top)
+        return;
     top_ = top;
     changed();
 }
 void Shape::setWidth(int width)
 {
+    if (width_ == width)
+        return;
     width_ = width;
     changed();
 }
 void Shape::setHeight(int height)
 {
+    if (height_ == height)
+        return;
     height_ = height;
     changed();
 }
@@ -60,21 +69,29 @@ bool Shape::contains(int x, int y) const { return x >= left_ && x < left_ + widt
 
 void Shape::setBrushColour(Colour colour)
 {
+    if (brushColour_ == colour)
+        return;
     brushColour_ = colour;
     changed();
 }
 void Shape::setPenColour(Colour colour)
 {
+    if (penColour_ == colour)
+        return;
     penColour_ = colour;
     changed();
 }
 void Shape::setPenWidth(int width)
 {
+    if (penWidth_ == width)
+        return;
     penWidth_ = width;
     changed();
 }
 void Shape::setKind(ShapeKind kind)
 {
+    if (kind_ == kind)
+        return;
     kind_ = kind;
     changed();
 }
