@@ -12,6 +12,9 @@ class Board
 {
 public:
     static constexpr int maxStrips = 999;
+    // The board's surface in the window, in pixels.
+    static constexpr int surfaceWidth = 864;
+    static constexpr int surfaceHeight = 420;
     // The cut sizes, in the order of their buttons.
     static constexpr int cutSizes[] = {2, 3, 5, 7, 11};
 

@@ -1,0 +1,547 @@
+#include "gameplay.h"
+
+#include "board/tally.h"
+#include "board/unitcount.h"
+#include "pupils/interrupted.h"
+#include "pupils/pupilerror.h"
+#include "pupils/pupilpath.h"
+#include "pupils/shownname.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+const std::string namePrompt = "Inscrire nouveau joueur ici."; // the name field's first text
+
+} // namespace
+
+void PieceRange::add(int from, int to)
+{
+    if (to < from)
+        return;
+    if (empty()) {
+        first = from;
+        last = to;
+        return;
+    }
+    first = std::min(first, from);
+    last = std::max(last, to);
+}
+
+GamePlay::GamePlay(std::string folder, Surroundings &surroundings, unsigned seed)
+    : surroundings_(surroundings)
+    , random_(seed)
+{
+    pupil_.folder = std::move(folder);
+    listFolder();
+    view_.levelsNotice = "Nombre de niveaux disponibles : 8 \rPassage au niveau suivant : "
+        + std::to_string(pupils::pointsToPass) + " points minimum.";
+}
+
+// --- The board -------------------------------------------------------------------------------
+
+Answer GamePlay::newBoard(const std::string &unitCountText)
+{
+    Answer answer;
+    // Pasting bypasses the key filter, and the filter lets a full stop through.
+    const std::optional<int> n = board::unitCount(unitCountText.empty() ? "1" : unitCountText);
+    if (!n) {
+        tell(answer, "Le nombre de bandes doit être un nombre entier, de 0 à 999.");
+        return answer;
+    }
+    const int before = board_.size();
+    board_.reset(*n, board::Board::surfaceWidth);
+    answer.pieces.add(0, std::max(before, board_.size()) - 1);
+    return answer;
+}
+
+// The text before this key is read, so the wording lags one key behind.
+void GamePlay::unitCountTyped(const std::string &textBeforeKey)
+{
+    view_.singularStrips = board::singularUnitCount(textBeforeKey);
+}
+
+Answer GamePlay::cut(int parts)
+{
+    Answer answer;
+    if (!board_.canCut(parts)) {
+        tell(answer, "Impossible de couper : les morceaux deviendraient trop petits pour être comptés.");
+        return answer;
+    }
+    const int before = board_.size();
+    board_.cut(parts);
+    answer.pieces.add(0, board_.size() - 1);
+    if (before == board_.size())
+        answer.pieces = {};
+    report();
+    return answer;
+}
+
+Answer GamePlay::toggle(int piece)
+{
+    Answer answer;
+    if (piece < 1 || piece > board_.size() || !board_.piece(piece).shown)
+        return answer;
+    board_.toggle(piece);
+    answer.pieces.add(piece - 1, piece - 1);
+    return answer;
+}
+
+Answer GamePlay::selectAll()
+{
+    Answer answer;
+    board_.selectAll();
+    answer.pieces.add(0, board_.size() - 1);
+    return answer;
+}
+
+Answer GamePlay::selectNone()
+{
+    Answer answer;
+    board_.selectNone();
+    answer.pieces.add(0, board_.size() - 1);
+    return answer;
+}
+
+Answer GamePlay::eraseSelection()
+{
+    Answer answer;
+    board_.eraseSelection();
+    answer.pieces.add(0, board_.size() - 1);
+    report();
+    return answer;
+}
+
+Answer GamePlay::showReport()
+{
+    report();
+    return {};
+}
+
+void GamePlay::report()
+{
+    const board::Report counted = board::report(board_);
+    for (const board::ReportLine &line :
+         board::reportLines(counted, board_.unitStrips(), surroundings_.decimalSeparator())) {
+        const auto at = std::size_t(line.index);
+        if (view_.reportLines.size() <= at)
+            view_.reportLines.resize(at + 1);
+        view_.reportLines[at] = line.text;
+    }
+    ++view_.reportRevision;
+    view_.pieceCount = "Nombre de morceaux\r" + std::to_string(counted.tally.shown);
+    if (counted.tally.shown == 0) {
+        view_.shownNumerator = 0;
+        return;
+    }
+    view_.shownNumerator = counted.reducedNumerator();
+    view_.shownDenominator = counted.reducedDenominator();
+}
+
+void GamePlay::clearBoard(Answer &answer)
+{
+    if (!board_.exists())
+        return;
+    answer.pieces.add(0, board_.size() - 1);
+    board_.clear();
+}
+
+void GamePlay::hideSelectionTools() { view_.reportShown = false; }
+
+void GamePlay::showSelectionTools()
+{
+    view_.reportShown = true;
+    view_.counterShown = true;
+}
+
+// --- The game --------------------------------------------------------------------------------
+
+void GamePlay::restartGame()
+{
+    game_.restart();
+    view_.caption = " Activités sur les fractions. Tu es " + pupils::shownName(pupil_.name)
+        + " et tu joues au niveau " + std::to_string(game_.level) + ".";
+    gaugeChanged();
+    if (game_.activity == 2)
+        showSelectionTools();
+}
+
+void GamePlay::setUpLevel()
+{
+    hideSelectionTools();
+    view_.counterShown = false;
+    const Level &level = game_.setUp();
+    view_.gameClock.interval = level.stepInterval;
+    if (level.counterShown)
+        view_.counterShown = true;
+    restartGame();
+}
+
+// A new game waits for "Commencer" once the games waiting are recorded, or have been tried.
+void GamePlay::newGame()
+{
+    view_.gameClock.running = false;
+    setUpLevel();
+    view_.screen = Screen::Ready;
+    view_.verifyShown = true;
+    view_.playEnabled = false;
+}
+
+void GamePlay::propose()
+{
+    game_.propose(ticks_, random_);
+    view_.instruction = game_.exercise.instruction;
+    view_.answerJudged = false;
+}
+
+void GamePlay::gaugeChanged()
+{
+    view_.progression = game_.progression;
+    view_.score = game_.score;
+    ++view_.gaugeRevision;
+}
+
+Answer GamePlay::start()
+{
+    Answer answer;
+    if (view_.screen != Screen::Ready)
+        return answer;
+    setUpLevel();
+    view_.screen = Screen::Playing;
+    view_.verifyEnabled = true;
+    view_.stripsEnabled = true;
+    view_.gameClock.running = true;
+    view_.pauseClock.running = false;
+    propose();
+    return answer;
+}
+
+Answer GamePlay::verify()
+{
+    Answer answer;
+    if (view_.screen != Screen::Playing)
+        return answer;
+    if (board_.size() == 0) {
+        tell(answer, "Tu n'as rien fait !");
+        return answer;
+    }
+    if (game_.judging)
+        return answer;
+    view_.answerJudged = true;
+    const Verdict verdict = game_.judge(board::tally(board_), board_.unitStrips(), view_.shownNumerator,
+                                        view_.shownDenominator);
+    // The clock ticks on under the box: when the game ends there, nothing follows.
+    const int gameJudged = game_.gamesEnded;
+    if (verdict.right) {
+        gaugeChanged();
+        ask(answer, Box::Kind::Message, "C'est bien !", [this, gameJudged](Answer &, bool) {
+            if (game_.gamesEnded != gameJudged)
+                return;
+            view_.pauseClock = {true, Game::pauseTickInterval};
+        });
+    } else {
+        ask(answer, Box::Kind::Message, "Non !\r" + verdict.reason, [this, gameJudged](Answer &, bool) {
+            if (game_.gamesEnded != gameJudged)
+                return;
+            game_.mistake();
+            view_.gameClock.interval = game_.stepInterval;
+        });
+    }
+    return answer;
+}
+
+void GamePlay::countTick() { ++ticks_; }
+
+Answer GamePlay::pauseTick()
+{
+    Answer answer;
+    if (!view_.pauseClock.running)
+        return answer;
+    if (game_.pauseTick()) {
+        view_.pauseClock.running = false;
+        propose();
+    }
+    return answer;
+}
+
+Answer GamePlay::clockStep()
+{
+    Answer answer;
+    if (!view_.gameClock.running)
+        return answer;
+    const Game::Step step = game_.step();
+    gaugeChanged();
+    if (step != Game::Step::Over)
+        return answer;
+    view_.gameClock.running = false;
+    view_.pauseClock.running = false; // an exercise pending after a right answer is never proposed
+    view_.verifyEnabled = false;
+    ask(answer, Box::Kind::Message, "C'est fini pour cette fois.",
+        [this](Answer &after, bool) { gameOver(after); });
+    return answer;
+}
+
+void GamePlay::gameOver(Answer &answer)
+{
+    view_.screen = Screen::GameOver;
+    clearBoard(answer);
+    hideSelectionTools();
+    // A game without points records nothing: the panel says so rather than an older result.
+    if (game_.score == 0)
+        view_.endMessage = "Pas de point cette fois.\rTu restes au niveau " + std::to_string(game_.level) + ".";
+    record(answer, false);
+}
+
+// --- Pupils and screens -----------------------------------------------------------------------
+
+void GamePlay::listFolder()
+{
+    pupils::resolveInterruptedSaves(pupil_.folder, surroundings_.lock());
+    listing_ = pupils::listDirectory(pupil_.folder);
+    view_.pupilNames.clear();
+    ++view_.pupilNamesRevision;
+    if (!listing_.readable)
+        return;
+    // The directory's own entries come first, as folders.
+    view_.pupilLines.push_back(".");
+    view_.pupilLines.push_back("..");
+    for (const std::string &folder : listing_.folders)
+        view_.pupilLines.push_back(folder);
+    ++view_.pupilLinesRevision;
+    for (const pupils::ListedPupil &listed : listing_.pupils)
+        view_.pupilNames.push_back(listed.shown);
+}
+
+bool GamePlay::hasFile(const std::string &name) const { return aUnFichier(pupil_.folder, name); }
+
+Answer GamePlay::registerPupil(const std::string &name)
+{
+    Answer answer;
+    switch (pupils::registration(pupil_.folder, name, namePrompt)) {
+    case pupils::Registration::Ignored:
+        return answer;
+    case pupils::Registration::TooLong:
+        fail(answer, "Le nom « " + name + " » est trop long pour un nom d'élève. Choisis un nom plus court.");
+        return answer;
+    case pupils::Registration::Accepted:
+        break;
+    }
+    try {
+        pupils::registerPupil(surroundings_.writer(), surroundings_.lock(), pupil_.folder, name);
+        listFolder();
+    } catch (const pupils::PupilError &error) {
+        fail(answer, error.what());
+    }
+    return answer;
+}
+
+// The names are shown as text; the pupil is the file whose name shows so, byte for byte.
+Answer GamePlay::choosePupil(const std::string &shownName)
+{
+    Answer answer;
+    const std::string name = listing_.fileName(shownName);
+    // Games waiting go to the files of the pupils who won them before another pupil is loaded.
+    if (hasFile(name))
+        record(answer, false);
+    view_.pupilLines.clear();
+    ++view_.pupilLinesRevision;
+    pupil_.lines.clear();
+    pupil_.name = name;
+    if (!hasFile(pupil_.name))
+        return answer;
+    try {
+        pupils::PupilFile file = pupils::loadPupil(pupil_.folder, pupil_.name, surroundings_.lock());
+        game_.level = file.level;
+        pupil_.lines = std::move(file.lines);
+        showPupil();
+    } catch (const pupils::PupilError &error) {
+        fail(answer, error.what());
+    }
+    return answer;
+}
+
+void GamePlay::showPupil()
+{
+    view_.pupilLines = pupil_.lines;
+    ++view_.pupilLinesRevision;
+    view_.playEnabled = true;
+    view_.caption = " Identifier une quantité en constellation. Tu es " + pupils::shownName(pupil_.name)
+        + " et tu joues au niveau " + std::to_string(game_.level) + ".";
+}
+
+Answer GamePlay::play()
+{
+    Answer answer;
+    if (view_.screen != Screen::Welcome)
+        return answer;
+    view_.verifyShown = true;
+    view_.stripsEnabled = false;
+    view_.instruction = "Consigne.";
+    if (hasFile(pupil_.name)) {
+        record(answer, false);
+        newGame();
+    }
+    hideSelectionTools();
+    return answer;
+}
+
+Answer GamePlay::playAgain()
+{
+    Answer answer;
+    if (view_.screen != Screen::GameOver)
+        return answer;
+    record(answer, false);
+    newGame();
+    return answer;
+}
+
+Answer GamePlay::otherPupil()
+{
+    Answer answer;
+    if (view_.screen != Screen::GameOver)
+        return answer;
+    record(answer, false);
+    view_.screen = Screen::Welcome;
+    return answer;
+}
+
+// The board and the report with no clock, no judging and no score.
+Answer GamePlay::learn()
+{
+    if (view_.screen == Screen::Welcome) {
+        view_.screen = Screen::Learning;
+        view_.verifyShown = false;
+        view_.stripsEnabled = true;
+        view_.instruction = "Mode apprentissage.";
+    }
+    return {};
+}
+
+// On the end panel, it only retries a game whose save failed ("Autre joueur" leads back).
+Answer GamePlay::changePupil()
+{
+    Answer answer;
+    if (view_.screen == Screen::GameOver) {
+        record(answer, false);
+        return answer;
+    }
+    clearBoard(answer);
+    hideSelectionTools();
+    view_.gameClock.running = false;
+    view_.pauseClock.running = false;
+    view_.verifyEnabled = false;
+    keepGamePlayed();
+    record(answer, false);
+    view_.screen = Screen::Welcome;
+    return answer;
+}
+
+// The game under way is recorded and a game of the other level is set up, within 1 to 10; on
+// the welcome panel, with no pupil or past the last level, nothing happens.
+Answer GamePlay::changeLevel(int by)
+{
+    Answer answer;
+    if (view_.screen == Screen::Welcome || pupil_.name == "null")
+        return answer;
+    const int target = game_.level + by;
+    if (target < firstLevel || target > lastLevel)
+        return answer;
+    clearBoard(answer);
+    hideSelectionTools();
+    view_.verifyEnabled = false;
+    keepGamePlayed();
+    record(answer, false);
+    game_.level += by;
+    newGame();
+    return answer;
+}
+
+Answer GamePlay::quit()
+{
+    Answer answer;
+    keepGamePlayed();
+    answer.quit = record(answer, true);
+    return answer;
+}
+
+// --- Recording --------------------------------------------------------------------------------
+
+// The points of the game under way become a game waiting for its pupil, raising the level once.
+void GamePlay::keepGamePlayed()
+{
+    if (game_.score == 0)
+        return;
+    const pupils::GameResult result = pupils::gameResult(game_.level, game_.activity, game_.score, surroundings_.today());
+    pupils::keepForRecording(pupil_, result);
+    game_.level = result.levelAfter;
+    game_.score = 0;
+    view_.endMessage = pupils::endOfGameMessage(result);
+}
+
+// Every game waiting is recorded, each in its own pupil's file. A save that fails keeps the
+// games waiting for the next try and says why. Before quitting, the user chooses between
+// trying again and quitting without them: true when the program may end now.
+bool GamePlay::record(Answer &answer, bool beforeQuitting)
+{
+    keepGamePlayed();
+    try {
+        if (pupils::recordWaiting(pupil_, surroundings_.writer(), surroundings_.lock()))
+            showPupil(); // the welcome panel shows the file as stored
+        return true;
+    } catch (const pupils::PupilError &error) {
+        if (!beforeQuitting) {
+            tell(answer, error.what());
+            return false;
+        }
+        const std::string question = std::string(error.what())
+            + "\r\rSi tu quittes maintenant, ces points seront perdus : " + pupils::waitingGames(pupil_) + ".";
+        ask(answer, Box::Kind::Retry, question, [this](Answer &after, bool retry) {
+            if (!retry) {
+                pupil_.waiting.clear(); // given up by the user's own choice
+                after.quit = true;
+                return;
+            }
+            try {
+                if (pupils::recordWaiting(pupil_, surroundings_.writer(), surroundings_.lock()))
+                    showPupil();
+                after.quit = true;
+            } catch (const pupils::PupilError &again) {
+                fail(after, again.what());
+            }
+        });
+        return false;
+    }
+}
+
+// --- Boxes ----------------------------------------------------------------------------------
+
+void GamePlay::tell(Answer &answer, std::string text) { answer.boxes.push_back({Box::Kind::Message, std::move(text)}); }
+
+// An error box: going on is the default; its other button ends the program.
+void GamePlay::fail(Answer &answer, std::string text)
+{
+    ask(answer, Box::Kind::Error, std::move(text), [](Answer &after, bool goOn) { after.quit = !goOn; });
+}
+
+void GamePlay::ask(Answer &answer, Box::Kind kind, std::string text, Continuation then)
+{
+    const int reply = ++lastReply_;
+    waitingReplies_.emplace(reply, std::move(then));
+    answer.boxes.push_back({kind, std::move(text), reply});
+}
+
+Answer GamePlay::replied(int reply, bool choice)
+{
+    Answer answer;
+    const auto waiting = waitingReplies_.find(reply);
+    if (waiting == waitingReplies_.end())
+        return answer;
+    const Continuation then = std::move(waiting->second);
+    waitingReplies_.erase(waiting);
+    then(answer, choice);
+    return answer;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "board/report.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The screens of the game window.
+enum class Screen {
+    Welcome, // the pupils' panel
+    Ready, // a game set up, waiting for "Commencer"
+    Playing, // the clock runs (or an answer is being judged)
+    Learning, // the board without clock, judging or score
+    GameOver, // the end-of-game panel
+};
+
+// How a window clock should run.
+struct ClockState
+{
+    bool running = false;
+    int interval = 0; // ms
+    bool operator==(const ClockState &) const = default;
+};
+
+// Everything the game window shows of the game, besides the board's pieces. Lists the window
+// rebuilds as a whole come with a revision number that changes whenever they do.
+struct GameView
+{
+    Screen screen = Screen::Welcome;
+    std::string caption = "Titre";
+
+    std::string instruction = "Travail sur le fractionnement. La consigne : ...";
+    bool answerJudged = false; // the instruction's colour: waiting, or judged
+
+    bool verifyShown = true;
+    bool verifyEnabled = false;
+    bool stripsEnabled = false; // the unit-strip button
+    bool playEnabled = false; // "Jouer"
+    bool singularStrips = true; // "Bande unité" / "unité", or their plurals
+
+    bool reportShown = true; // the fraction and the erase button
+    bool counterShown = true; // the count of pieces
+    std::string pieceCount = "Nombre de morceaux";
+    int shownNumerator = 1; // the reduced fraction of the pieces, as last reported
+    int shownDenominator = 1;
+    std::vector<std::string> reportLines{"LiBilan"};
+    int reportRevision = 0;
+
+    int progression = 0; // clock steps of the game, 0 to 100
+    int score = 0;
+    int gaugeRevision = 0; // the gauge is drawn anew when it changes
+
+    std::string endMessage = "Tu passes";
+    std::string levelsNotice;
+
+    std::vector<std::string> pupilLines; // the welcome panel's list: folders, or the pupil's file
+    int pupilLinesRevision = 0;
+    std::vector<std::string> pupilNames; // the names to choose from, under "Qui joue ?"
+    int pupilNamesRevision = 0;
+
+    ClockState tickCounter{true, 456}; // counts ticks that every draw mixes in
+    ClockState gameClock{false, 1000};
+    ClockState pauseClock{false, 250}; // the pause after a right answer
+};
+
+} // namespace engine
