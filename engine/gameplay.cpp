@@ -161,8 +161,8 @@ void GamePlay::showSelectionTools()
 void GamePlay::restartGame()
 {
     game_.restart();
-    view_.caption = " Activités sur les fractions. Tu es " + pupils::shownName(pupil_.name)
-        + " et tu joues au niveau " + std::to_string(game_.level) + ".";
+    view_.caption = " Activités sur les fractions. Tu es " + pupils::shownName(pupil_.name) + " et tu joues au niveau "
+        + std::to_string(game_.level) + ".";
     gaugeChanged();
     if (game_.activity == 2)
         showSelectionTools();
@@ -230,8 +230,8 @@ Answer GamePlay::verify()
     if (game_.judging)
         return answer;
     view_.answerJudged = true;
-    const Verdict verdict = game_.judge(board::tally(board_), board_.unitStrips(), view_.shownNumerator,
-                                        view_.shownDenominator);
+    const Verdict verdict
+        = game_.judge(board::tally(board_), board_.unitStrips(), view_.shownNumerator, view_.shownDenominator);
     // The clock ticks on under the box: when the game ends there, nothing follows.
     const int gameJudged = game_.gamesEnded;
     if (verdict.right) {
@@ -278,8 +278,7 @@ Answer GamePlay::clockStep()
     view_.gameClock.running = false;
     view_.pauseClock.running = false; // an exercise pending after a right answer is never proposed
     view_.verifyEnabled = false;
-    ask(answer, Box::Kind::Message, "C'est fini pour cette fois.",
-        [this](Answer &after, bool) { gameOver(after); });
+    ask(answer, Box::Kind::Message, "C'est fini pour cette fois.", [this](Answer &after, bool) { gameOver(after); });
     return answer;
 }
 
@@ -473,7 +472,8 @@ void GamePlay::keepGamePlayed()
 {
     if (game_.score == 0)
         return;
-    const pupils::GameResult result = pupils::gameResult(game_.level, game_.activity, game_.score, surroundings_.today());
+    const pupils::GameResult result
+        = pupils::gameResult(game_.level, game_.activity, game_.score, surroundings_.today());
     pupils::keepForRecording(pupil_, result);
     game_.level = result.levelAfter;
     game_.score = 0;

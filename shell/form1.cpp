@@ -4,25 +4,30 @@
 #include "handlers.h"
 #include "layout.h"
 
+#include <random>
+
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(std::string pupilsFolder)
+TForm1::TForm1(std::string pupilsFolder, unsigned seed)
+    : game(std::move(pupilsFolder), surroundings_, seed)
 {
-    pupil.folder = std::move(pupilsFolder);
     toolkit::Handlers handlers;
     for (const HandlerRow &row : form1Handlers()) {
         if (row.notify)
             handlers.notify[row.name] = [this, method = row.notify](Component *sender) { (this->*method)(sender); };
-        else
+        else if (row.keyPress)
             handlers.keyPress[row.name]
                 = [this, method = row.keyPress](Component *sender, char32_t &key) { (this->*method)(sender, key); };
+        else
+            handlers.closeQuery[row.name] = [this, method = row.closeQuery](Component *sender, bool &canClose) {
+                (this->*method)(sender, canClose);
+            };
     }
     build(form1Layout(), handlers);
     bindControls();
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so
     // that an idle window never wakes the machine.
     Timer1->setCounting(true);
-    setShapeNamer([this](const toolkit::Shape &shape) { return nomAccessible(shape); });
     Form1 = this;
     runCreate();
 }

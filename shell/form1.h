@@ -1,10 +1,6 @@
 #pragma once
 
-#include "board/board.h"
-#include "engine/game.h"
-#include "engine/random.h"
-#include "pupils/directory.h"
-#include "pupils/session.h"
+#include "engine/gameplay.h"
 #include "toolkit/button.h"
 #include "toolkit/combobox.h"
 #include "toolkit/edit.h"
@@ -17,22 +13,28 @@
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
+#include "windowsurroundings.h"
 
+#include <random>
 #include <string>
 #include <vector>
 
 using toolkit::Component;
 
-// The main window: its controls and the handlers of their events. The game itself lives in
-// the core objects it owns (the board, the game, the pupil); each handler reads its controls,
-// calls the core and shows what comes back.
+// The main window: its controls and the handlers of their events. The game itself is one core
+// object; each handler gives it the input, then shows what it answers.
 class TForm1 : public toolkit::Form
 {
 public:
     // Builds the window from its layout, then runs FormCreate; pupilsFolder ends with '/'.
-    explicit TForm1(std::string pupilsFolder = "Eleves/ORVEL/");
+    // seed starts the random source of the exercises.
+    explicit TForm1(std::string pupilsFolder = "Eleves/ORVEL/", unsigned seed = std::random_device{}());
     ~TForm1() override;
 
+private:
+    WindowSurroundings surroundings_; // files, dates and numbers as this computer has them
+
+public:
     // Controls of the layout, bound by name (shell/controls.cpp).
     toolkit::Shape *ShSelec = nullptr;
     toolkit::Label *Label1 = nullptr;
@@ -89,40 +91,19 @@ public:
     toolkit::Timer *Timer2 = nullptr;
     toolkit::Timer *Timer3 = nullptr;
 
-    // The board panel, while a board exists.
-    toolkit::Panel *Dpanel = nullptr;
+    // The game itself: every handler gives it the input and shows what it answers.
+    engine::GamePlay game;
 
-    // The game, as the core holds it.
-    board::Board board;
-    engine::Game game;
-    engine::Random random;
-    pupils::Session pupil;
-    int compteurTops = 0; // ticks of Timer1 since start-up, never reset
-
-    // The board's shapes, piece n at index n - 1; each shape's tag is its piece's number.
-    const std::vector<toolkit::Shape *> &pieceShapes() const { return shapes_; }
-
-    // Levels and the start of a game (shell/gamehandlers.cpp).
-    void reinitialiser();
-    void leniveau();
-    void jouer();
+    // Levels, the start of a game and the game clock (shell/gamehandlers.cpp).
     void commenceClick(Component *Sender);
     void MenuItem5Click(Component *Sender);
     void MenuItem7Click(Component *Sender);
-
-    // Exercises, judging, the clock and the gauge (shell/gamehandlers.cpp).
-    void proposer();
     void Timer1Timer(Component *Sender);
     void BitBtn5Click(Component *Sender);
-    void verifier();
     void Timer3Timer(Component *Sender);
     void Timer2Timer(Component *Sender);
-    void gaugeProgress(int p);
-    void lescore(int v);
 
     // The strip board (shell/boardhandlers.cpp).
-    void LeNouveau(int n);
-    void detruireTout();
     void BitBtn6Click(Component *Sender);
     void EuniteExit(Component *Sender);
     void EuniteKeyPress(Component *Sender, char32_t &Key);
@@ -132,25 +113,20 @@ public:
     void BitBtn9Click(Component *Sender);
     void BitBtn10Click(Component *Sender);
     void BitBtn11Click(Component *Sender);
-    void FShapeMouseDown(toolkit::Shape *Sender, toolkit::MouseButton Button, int X, int Y);
+    // A press on piece number n (from 1), by the mouse or the keyboard.
+    void FShapeMouseDown(int n);
     void BitToutClick(Component *Sender);
     void BitAucunClick(Component *Sender);
     void BitEffacerClick(Component *Sender);
-    void effacerSelec();
-    void afficherSelec();
     void Bilan();
-    void affichageFractionnaire(const std::string &numerateur, const std::string &denominateur);
 
-    // Pupils, their files and results (shell/pupilhandlers.cpp).
-    void Toutdebut();
+    // Pupils and the window's creation and closing (shell/pupilhandlers.cpp).
     void Button5Click(Component *Sender);
     void Edit2DblClick(Component *Sender);
-    void chargeinfos();
     void ComboBox1Change(Component *Sender);
     void BitBtn1Click(Component *Sender);
     void FormCreate(Component *Sender);
-    void FormClose(Component *Sender);
-    bool sauveResultat(bool avantDeQuitter = false);
+    void FormClose(Component *Sender, bool &CanClose);
 
     // Screens and menus (shell/screens.cpp).
     void BitBtn2Click(Component *Sender);
@@ -163,23 +139,41 @@ public:
     void MenuItem1Click(Component *Sender);
     void MenuItem9Click(Component *Sender);
     void MenuItem10Click(Component *Sender);
-    // What a screen reader says of a board piece: its share of the unit strip and its mark,
-    // "1/5, sélectionné"; empty for a shape that is not a piece.
-    std::string nomAccessible(const toolkit::Shape &piece) const;
 
 private:
-    void changerDeNiveau(int ecart);
-    // Shows the pupil's file as last read or written, and the pupil's name and level.
-    void afficherEleve();
-    // Brings the board's shapes in line with the board: the panel, a shape per piece, and each
-    // shape's place, colours and visibility.
-    void showBoard();
-    void showPiece(std::size_t index);
+    // Shows the game's answer: the view, then its boxes in order, each reply given back to the
+    // game. True when the game says the program ends.
+    bool apply(const engine::Answer &answer);
+    // apply, then the end of the program when the game says so.
+    void run(const engine::Answer &answer);
+    // The one place that brings the controls, the gauge, the clocks and the board in line with
+    // the game's view (shell/render.cpp).
+    void render(const engine::PieceRange &pieces = {});
+    void renderBoard(const engine::PieceRange &pieces);
+    void affichageFractionnaire(const std::string &numerateur, const std::string &denominateur);
+    void gaugeProgress(int p);
+    void lescore(int v);
     void bindControls();
 
+    // What the window last drew of the game's view: lists, gauge and clocks are redrawn or
+    // restarted only when the view changed them.
+    struct Drawn
+    {
+        int reportRevision = 0;
+        int pupilLinesRevision = 0;
+        int pupilNamesRevision = 0;
+        int gaugeRevision = 0;
+        engine::ClockState tickCounter;
+        engine::ClockState gameClock;
+        engine::ClockState pauseClock;
+    };
+    Drawn drawn_;
+    toolkit::Panel *Dpanel = nullptr;
     std::vector<toolkit::Shape *> shapes_;
-    std::vector<board::Piece> shown_; // the pieces as their shapes show them
-    pupils::Listing eleves_; // the pupils listed, by the names the combo box shows
+
+public:
+    toolkit::Panel *boardPanel() const { return Dpanel; }
+    const std::vector<toolkit::Shape *> &pieceShapes() const { return shapes_; }
 };
 
 // The main window, set before its creation handler runs.

@@ -6,7 +6,7 @@ const std::vector<HandlerRow> &form1Handlers()
 {
     static const std::vector<HandlerRow> rows = {
         {"", Event::Create, "FormCreate", &TForm1::FormCreate},
-        {"", Event::Close, "FormClose", &TForm1::FormClose},
+        {"", Event::Close, "FormClose", nullptr, nullptr, &TForm1::FormClose},
         {"BitBtn6", Event::Click, "BitBtn6Click", &TForm1::BitBtn6Click},
         {"Eunite", Event::Exit, "EuniteExit", &TForm1::EuniteExit},
         {"Eunite", Event::KeyPress, "EuniteKeyPress", nullptr, &TForm1::EuniteKeyPress},

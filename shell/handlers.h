@@ -13,6 +13,7 @@ struct HandlerRow
     const char *name;
     void (TForm1::*notify)(Component *) = nullptr;
     void (TForm1::*keyPress)(Component *, char32_t &) = nullptr;
+    void (TForm1::*closeQuery)(Component *, bool &) = nullptr;
 };
 
 const std::vector<HandlerRow> &form1Handlers();

@@ -468,6 +468,17 @@ void Form::bind(const EventSpec &row, const Handlers &handlers)
         edit->setOnKeyPress([sender, run = handler->second](char32_t &key) { run(sender, key); });
         return;
     }
+    if (row.event == Event::Close) {
+        auto handler = handlers.closeQuery.find(row.handler);
+        if (handler == handlers.closeQuery.end())
+            throw std::logic_error(std::string("layout: no handler ") + row.handler);
+        onClose_ = [sender, call = handler->second] {
+            bool canClose = true;
+            call(sender, canClose);
+            return canClose;
+        };
+        return;
+    }
     auto handler = handlers.notify.find(row.handler);
     if (handler == handlers.notify.end())
         throw std::logic_error(std::string("layout: no handler ") + row.handler);
@@ -505,8 +516,6 @@ void Form::bind(const EventSpec &row, const Handlers &handlers)
         onCreate_ = run;
         break;
     case Event::Close:
-        onClose_ = run;
-        break;
     case Event::KeyPress:
         break;
     }
@@ -648,7 +657,11 @@ int Form::screenHeight()
 }
 
 void Form::runCreate() { runHandler(onCreate_); }
-bool Form::runClose() { return runHandler(onClose_); }
+bool Form::runClose()
+{
+    bool canClose = true;
+    return runHandler([this, &canClose] { canClose = !onClose_ || onClose_(); }) && canClose;
+}
 
 void Form::fitLabels()
 {

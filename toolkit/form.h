@@ -29,6 +29,8 @@ struct Handlers
 {
     std::unordered_map<std::string, std::function<void(Component *sender)>> notify;
     std::unordered_map<std::string, std::function<void(Component *sender, char32_t &key)>> keyPress;
+    // The window's closing: the handler may keep it open by setting canClose to false.
+    std::unordered_map<std::string, std::function<void(Component *sender, bool &canClose)>> closeQuery;
 };
 
 // A top-level window without a frame: it owns every component created for it, finds them by
@@ -127,7 +129,7 @@ private:
     QGraphicsView *view_ = nullptr;
     Button *defaultButton_ = nullptr;
     std::function<void()> onCreate_;
-    std::function<void()> onClose_;
+    std::function<bool()> onClose_;
     ShapeNamer shapeNamer_;
     std::unordered_set<Component *> owned_;
     std::unordered_map<std::string, Component *> index_;

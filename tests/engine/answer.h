@@ -9,7 +9,7 @@
 inline void cutTheAskedPieces(TForm1 &form)
 {
     support::newBoard(form, "1");
-    int rest = form.game.exercise.pieces;
+    int rest = form.game.current().exercise.pieces;
     for (int k : board::Board::cutSizes) {
         for (; rest % k == 0; rest /= k) {
             form.BitTout->click();

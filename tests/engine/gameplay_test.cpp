@@ -60,8 +60,8 @@ void GamePlayTest::startAt(int level)
     engine::GamePlay &play = *play_;
     QVERIFY(play.registerPupil("Alice").boxes.empty());
     if (level != 1) {
-        std::ofstream(pupilPath(), std::ios::binary | std::ios::trunc)
-            << "Ton niveau :\r\n" << level << "\r\nTes résultats :\r\n";
+        std::ofstream(pupilPath(), std::ios::binary | std::ios::trunc) << "Ton niveau :\r\n"
+                                                                       << level << "\r\nTes résultats :\r\n";
     }
     QVERIFY(play.choosePupil("Alice").boxes.empty());
     play.play();
@@ -338,7 +338,8 @@ void GamePlayTest::failedSaveBeforeQuitting()
     QVERIFY(!asked.quit);
     QCOMPARE(asked.boxes.size(), std::size_t(1));
     QCOMPARE(asked.boxes[0].kind, engine::Box::Kind::Retry);
-    QVERIFY(asked.boxes[0].text.ends_with("Si tu quittes maintenant, ces points seront perdus : 1 point de « Alice »."));
+    QVERIFY(
+        asked.boxes[0].text.ends_with("Si tu quittes maintenant, ces points seront perdus : 1 point de « Alice »."));
 
     if (writableAgain)
         computer_.failure.reset();

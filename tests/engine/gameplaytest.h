@@ -35,7 +35,8 @@ private:
         {
             if (computer_.failure)
                 return computer_.failure;
-            std::ofstream(path, std::ios::binary | std::ios::trunc).write(contents.data(), std::streamsize(contents.size()));
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                .write(contents.data(), std::streamsize(contents.size()));
             return std::nullopt;
         }
 

@@ -3,6 +3,7 @@
 // Helpers shared by the tests of the pupils: files as raw bytes, and the user's actions.
 
 #include "support/gamefixture.h"
+#include "support/window.h"
 
 #include "toolkit/errors.h"
 
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <string>
+
+using support::choose;
 
 inline const QByteArray newPupilFile = "Ton niveau :\r\n1\r\nTes résultats :\r\n";
 
@@ -47,13 +50,6 @@ inline QByteArrayList items(const std::vector<std::string> &lines)
 }
 
 inline QByteArrayList items(const toolkit::Strings &list) { return items(list.all()); }
-
-// The pupil picks a name from the list of ComboBox1.
-inline void choose(TForm1 &form, const std::string &name)
-{
-    form.ComboBox1->setText(name);
-    toolkit::runHandler([&] { form.ComboBox1Change(form.ComboBox1); });
-}
 
 // The pupil types a name and presses "Inscrire".
 inline void registerPupil(TForm1 &form, const std::string &name)

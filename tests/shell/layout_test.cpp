@@ -271,8 +271,8 @@ void LayoutTest::enterPressesCommencerWhileItShows()
     QTest::keyClick(form.widget(), Qt::Key_Return); // hidden: nothing happens
     QVERIFY(!form.Timer2->enabled());
 
-    form.Entree->setVisible(false);
-    form.commence->setVisible(true);
+    support::readyGame(form, 1);
+    QVERIFY(form.commence->visible());
     QTest::keyClick(form.widget(), Qt::Key_Return);
     QVERIFY(!form.commence->visible());
     QVERIFY(form.Timer2->enabled());

@@ -4,9 +4,12 @@
 
 #include "shell/cutbuttons.h"
 #include "shell/form1.h"
+#include "toolkit/errors.h"
 
 #include <QtGlobal>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -25,10 +28,8 @@ inline void newBoard(TForm1 &form, const std::string &strips)
 // Clicks each piece, as a mouse press on it would.
 inline void click(TForm1 &form, std::initializer_list<int> pieces)
 {
-    for (int n : pieces) {
-        toolkit::Shape *shape = pieceShape(form, n);
-        shape->onMouseDown()(*shape, toolkit::MouseButton::Left, 0, 0);
-    }
+    for (int n : pieces)
+        form.FShapeMouseDown(n);
 }
 
 // The button that cuts in k parts.
@@ -47,12 +48,35 @@ inline void cut(TForm1 &form, std::initializer_list<int> pieces, int k)
     cutButton(form, k)->click();
 }
 
-// A game started at a level: "Jouer" for a pupil with that level, then "Commencer"; the board
-// holds the answer only once the test builds it.
-inline void startGame(TForm1 &form, int level)
+// The file of a pupil at a level, with no game yet, in the window's pupils' folder.
+inline void writePupil(const TForm1 &form, const std::string &name, int level)
 {
-    form.game.level = level;
-    form.jouer();
+    const std::string folder = form.game.pupil().folder;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + name, std::ios::binary | std::ios::trunc) << "Ton niveau :\r\n"
+                                                                     << level << "\r\nTes résultats :\r\n";
+}
+
+// The pupil types or picks a name in the list of ComboBox1.
+inline void choose(TForm1 &form, const std::string &name)
+{
+    form.ComboBox1->setText(name);
+    toolkit::runHandler([&] { form.ComboBox1Change(form.ComboBox1); });
+}
+
+// A game set up at a level for a pupil whose file says that level: chosen, then "Jouer".
+inline void readyGame(TForm1 &form, int level, const std::string &pupil = "Léa")
+{
+    writePupil(form, pupil, level);
+    choose(form, pupil);
+    form.BitBtn1->click();
+}
+
+// A game started at a level: set up, then "Commencer"; the board holds the answer only once
+// the test builds it.
+inline void startGame(TForm1 &form, int level, const std::string &pupil = "Léa")
+{
+    readyGame(form, level, pupil);
     form.commence->click();
 }
 

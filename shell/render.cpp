@@ -1,0 +1,214 @@
+// The window's side of the game: what an answer asks (boxes, the end of the program) and the
+// one function that shows the game's view on the controls, the gauge, the clocks and the board.
+
+#include "engine/gauge.h"
+#include "form1.h"
+#include "toolkit/canvas.h"
+#include "toolkit/dialogs.h"
+
+namespace {
+
+constexpr toolkit::Colour jaunePale = 0xD9FFFF; // the instruction line while an exercise waits
+constexpr toolkit::Colour lavandePale = 0xFFDDFD; // the instruction line once an answer is judged
+constexpr toolkit::Colour couleurJauge = 0xAA10AA;
+constexpr toolkit::Colour vertCadre = 0x008000;
+constexpr toolkit::Colour citron = 0x00FF00; // the bar
+constexpr toolkit::Colour rougeBarre = 0x0000FF; // the bar's outline
+constexpr toolkit::Colour noir = 0;
+
+void rectangle(toolkit::Canvas &c, const engine::Rectangle &r) { c.rectangle(r.left, r.top, r.right, r.bottom); }
+
+// Shows a box and returns its choice, as engine::Box::Kind tells.
+bool showBox(const engine::Box &box)
+{
+    switch (box.kind) {
+    case engine::Box::Kind::Message:
+        toolkit::showMessage(box.text);
+        return true;
+    case engine::Box::Kind::Error:
+        return toolkit::showErrorBox(box.text);
+    case engine::Box::Kind::Retry:
+        return toolkit::askToRetry(box.text);
+    }
+    return true;
+}
+
+// Applies a clock's state when the game changed it since it was last applied.
+void applyClock(toolkit::Timer &timer, const engine::ClockState &wished, engine::ClockState &applied)
+{
+    if (wished == applied)
+        return;
+    timer.setInterval(wished.interval);
+    timer.setEnabled(wished.running);
+    applied = wished;
+}
+
+} // namespace
+
+bool TForm1::apply(const engine::Answer &answer)
+{
+    render(answer.pieces);
+    bool quit = answer.quit;
+    for (const engine::Box &box : answer.boxes) {
+        const bool choice = showBox(box);
+        if (box.reply != 0)
+            quit = apply(game.replied(box.reply, choice)) || quit;
+    }
+    return quit;
+}
+
+void TForm1::run(const engine::Answer &answer)
+{
+    if (apply(answer))
+        toolkit::endApplication();
+}
+
+void TForm1::render(const engine::PieceRange &pieces)
+{
+    const engine::GameView &view = game.view();
+    setCaption(view.caption);
+    Entree->setVisible(view.screen == engine::Screen::Welcome);
+    Fini->setVisible(view.screen == engine::Screen::GameOver);
+    commence->setVisible(view.screen == engine::Screen::Ready);
+
+    Label1->setCaption(view.instruction);
+    Label1->setColour(view.answerJudged ? lavandePale : jaunePale);
+    BitBtn5->setVisible(view.verifyShown);
+    BitBtn5->setEnabled(view.verifyEnabled);
+    BitBtn6->setEnabled(view.stripsEnabled);
+    BitBtn6->setCaption(view.singularStrips ? "Bande unité" : "Bandes unité");
+    Lunite->setCaption(view.singularStrips ? "unité" : "unités");
+    BitBtn1->setEnabled(view.playEnabled);
+
+    BitEffacer->setVisible(view.reportShown);
+    Ldivid->setVisible(view.reportShown);
+    Ldiviz->setVisible(view.reportShown);
+    LBouts->setVisible(view.counterShown);
+    LBouts->setCaption(view.pieceCount);
+    // Before any report the fraction reads as laid out. No piece shown reads 0 over the last
+    // denominator, where the numerator stood.
+    if (view.reportRevision != 0 && view.shownNumerator == 0)
+        Ldivid->setCaption("0");
+    else if (view.reportRevision != 0)
+        affichageFractionnaire(std::to_string(view.shownNumerator), std::to_string(view.shownDenominator));
+    if (drawn_.reportRevision != view.reportRevision) {
+        for (std::size_t i = 0; i < view.reportLines.size(); ++i)
+            LiBilan->put(int(i), view.reportLines[i]);
+        drawn_.reportRevision = view.reportRevision;
+    }
+
+    Label3->setCaption(view.levelsNotice);
+    Label4->setCaption(view.endMessage);
+    if (view.screen == engine::Screen::GameOver)
+        Label4->setLeft((Fini->width() - Label4->width()) / 2);
+    if (drawn_.pupilLinesRevision != view.pupilLinesRevision) {
+        ListBox1->clear();
+        for (const std::string &line : view.pupilLines)
+            ListBox1->add(line);
+        drawn_.pupilLinesRevision = view.pupilLinesRevision;
+    }
+    if (drawn_.pupilNamesRevision != view.pupilNamesRevision) {
+        ComboBox1->clear();
+        ComboBox1->setText("Qui joue ?");
+        for (const std::string &name : view.pupilNames)
+            ComboBox1->add(name);
+        drawn_.pupilNamesRevision = view.pupilNamesRevision;
+    }
+
+    if (drawn_.gaugeRevision != view.gaugeRevision) {
+        gaugeProgress(view.progression);
+        lescore(view.score);
+        drawn_.gaugeRevision = view.gaugeRevision;
+    }
+    applyClock(*Timer1, view.tickCounter, drawn_.tickCounter);
+    applyClock(*Timer2, view.gameClock, drawn_.gameClock);
+    applyClock(*Timer3, view.pauseClock, drawn_.pauseClock);
+    renderBoard(pieces);
+}
+
+void TForm1::affichageFractionnaire(const std::string &numerateur, const std::string &denominateur)
+{
+    Ldivid->setCaption(numerateur);
+    Ldiviz->setCaption(denominateur);
+    // Centred over the bar; the division truncates toward zero, as the labels were placed.
+    Ldivid->setLeft(Lbarre->left() + (Lbarre->width() - Ldivid->width()) / 2);
+    Ldiviz->setLeft(Lbarre->left() + (Lbarre->width() - Ldiviz->width()) / 2);
+}
+
+void TForm1::gaugeProgress(int p)
+{
+    const engine::GaugeGeometry dessin = engine::gaugeGeometry(gauge->width(), gauge->height(), p);
+    toolkit::Canvas &c = gauge->canvas();
+    c.setBrushStyle(toolkit::BrushStyle::Solid);
+    c.setBrushColour(couleurJauge);
+    c.setPenColour(vertCadre);
+    c.setPenWidth(3);
+    rectangle(c, dessin.frame);
+    c.setBrushColour(citron);
+    c.setPenColour(rougeBarre);
+    c.setPenWidth(1);
+    rectangle(c, dessin.bar);
+}
+
+// The score over the gauge just drawn.
+void TForm1::lescore(int v)
+{
+    toolkit::Canvas &c = gauge->canvas();
+    c.setFont("Arial", 48, true, noir);
+    const std::string texte = std::to_string(v);
+    const int tw = c.textWidth(texte);
+    const int th = c.textHeight(texte);
+    c.setBrushStyle(toolkit::BrushStyle::Clear);
+    c.textOut((gauge->width() - tw) / 2, (gauge->height() - th) / 2, texte);
+}
+
+void TForm1::renderBoard(const engine::PieceRange &pieces)
+{
+    const board::Board &board = game.board();
+    if (!board.exists()) {
+        if (Dpanel) {
+            destroy(Dpanel);
+            Dpanel = nullptr;
+            for (toolkit::Shape *shape : shapes_)
+                destroy(shape);
+            shapes_.clear();
+        }
+        return;
+    }
+    if (!Dpanel) {
+        Dpanel = createPanel();
+        Dpanel->setName("FPanel1");
+        Dpanel->setEnabled(true);
+        Dpanel->setColour(board::colours::panel);
+        Dpanel->setCaption("");
+        Dpanel->setBounds(30, 75, board::Board::surfaceWidth, board::Board::surfaceHeight);
+    }
+    while (int(shapes_.size()) > board.size()) {
+        destroy(shapes_.back());
+        shapes_.pop_back();
+    }
+    const int first
+        = shapes_.size() < std::size_t(board.size()) ? std::min(pieces.first, int(shapes_.size())) : pieces.first;
+    while (int(shapes_.size()) < board.size()) {
+        toolkit::Shape *shape = createShape();
+        shape->setParent(Dpanel);
+        shape->setTag(int(shapes_.size()) + 1);
+        shape->setOnMouseDown(
+            [this](toolkit::Shape &sender, toolkit::MouseButton, int, int) { FShapeMouseDown(sender.tag()); });
+        shapes_.push_back(shape);
+    }
+    const int last = std::min(board.size() - 1, std::max(pieces.last, pieces.empty() ? -1 : pieces.last));
+    for (int i = pieces.empty() ? board.size() : first; i <= last; ++i) {
+        const board::Piece &piece = board.pieces()[std::size_t(i)];
+        toolkit::Shape *shape = shapes_[std::size_t(i)];
+        shape->setHint(std::to_string(piece.denominator));
+        shape->setShowHint(piece.denominator != 1);
+        shape->setLeft(piece.left);
+        shape->setTop(piece.top);
+        shape->setWidth(piece.width);
+        shape->setHeight(piece.height);
+        shape->setBrushColour(piece.brush);
+        shape->setPenColour(piece.pen());
+        shape->setVisible(piece.shown);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/surroundings.h"
+#include "folderlock.h"
+#include "savefilewriter.h"
+
+// The game's files, dates and numbers as this computer has them: pupil files written by atomic
+// replace under a lock file, today's date and the decimal separator of the user's locale.
+class WindowSurroundings : public engine::Surroundings
+{
+public:
+    pupils::FileWriter &writer() override { return writer_; }
+    pupils::FileLock &lock() override { return lock_; }
+    std::string today() override;
+    std::string decimalSeparator() override;
+
+private:
+    SaveFileWriter writer_;
+    FolderLock lock_;
+};
