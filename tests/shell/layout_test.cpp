@@ -1,6 +1,7 @@
 // The main window as laid out: every control, the menu, the timers, stacking and keys.
 
 #include "support/gamefixture.h"
+#include "support/window.h"
 
 #include <QMenu>
 #include <QMenuBar>
