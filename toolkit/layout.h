@@ -78,10 +78,10 @@ struct FormSpec
     int left, top, width, height;
     Colour colour;
     bool enabled = true;
-    std::vector<ControlSpec> controls;
-    std::vector<MenuSpec> menus;
-    std::vector<TimerSpec> timers;
-    std::vector<EventSpec> events;
+    std::vector<ControlSpec> controls{};
+    std::vector<MenuSpec> menus{};
+    std::vector<TimerSpec> timers{};
+    std::vector<EventSpec> events{};
 };
 
 } // namespace toolkit

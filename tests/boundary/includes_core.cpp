@@ -1,2 +1,2 @@
 // A rule of the game using the core only: compiles.
-#include "board/report.h"
+#include "core/wholenumber.h"
