@@ -25,10 +25,10 @@ void endApplication();
 // boxes (and run ticks "while a box is open") and watch the program end without a real loop.
 struct DialogHooks
 {
-    std::function<void(const std::string &)> message;
-    std::function<bool(const std::string &)> error;
-    std::function<void()> endApplication;
-    std::function<bool(const std::string &)> retry;
+    std::function<void(const std::string &)> message{};
+    std::function<bool(const std::string &)> error{};
+    std::function<void()> endApplication{};
+    std::function<bool(const std::string &)> retry{};
 };
 
 // Installs hooks (an empty member keeps the real behaviour); returns the ones replaced.
