@@ -25,6 +25,13 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     }
     build(form1Layout(), handlers);
     bindControls();
+    Dpanel = createBoardSurface();
+    Dpanel->setName("FPanel1");
+    Dpanel->setVisible(false);
+    Dpanel->setColour(board::colours::panel);
+    Dpanel->setBounds(30, 75, board::Board::surfaceWidth, board::Board::surfaceHeight);
+    Dpanel->setSource(&pieces_);
+    Dpanel->setOnPress([this](int index) { FShapeMouseDown(index + 1); });
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so
     // that an idle window never wakes the machine.
     Timer1->setCounting(true);

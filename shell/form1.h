@@ -1,6 +1,8 @@
 #pragma once
 
+#include "boardpieces.h"
 #include "engine/gameplay.h"
+#include "toolkit/boardsurface.h"
 #include "toolkit/button.h"
 #include "toolkit/combobox.h"
 #include "toolkit/edit.h"
@@ -150,6 +152,7 @@ private:
     // the game's view (shell/render.cpp).
     void render(const engine::PieceRange &pieces = {});
     void renderBoard(const engine::PieceRange &pieces);
+    std::vector<Component *> screenControls(engine::Screen screen) const;
     void affichageFractionnaire(const std::string &numerateur, const std::string &denominateur);
     void gaugeProgress(int p);
     void lescore(int v);
@@ -168,12 +171,11 @@ private:
         engine::ClockState pauseClock;
     };
     Drawn drawn_;
-    toolkit::Panel *Dpanel = nullptr;
-    std::vector<toolkit::Shape *> shapes_;
+    BoardPieces pieces_{game.board()};
 
 public:
-    toolkit::Panel *boardPanel() const { return Dpanel; }
-    const std::vector<toolkit::Shape *> &pieceShapes() const { return shapes_; }
+    // The board, drawn from the game's pieces; shown while a board exists.
+    toolkit::BoardSurface *Dpanel = nullptr;
 };
 
 // The main window, set before its creation handler runs.

@@ -120,10 +120,30 @@ void TForm1::render(const engine::PieceRange &pieces)
         lescore(view.score);
         drawn_.gaugeRevision = view.gaugeRevision;
     }
+    setTabScope(screenControls(view.screen));
     applyClock(*Timer1, view.tickCounter, drawn_.tickCounter);
     applyClock(*Timer2, view.gameClock, drawn_.gameClock);
     applyClock(*Timer3, view.pauseClock, drawn_.pauseClock);
     renderBoard(pieces);
+}
+
+// What Tab reaches on each screen: a panel stands for the controls it holds. The game area's
+// controls stay out of reach under the welcome and end panels.
+std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
+{
+    switch (screen) {
+    case engine::Screen::Welcome:
+        return {Entree};
+    case engine::Screen::Ready:
+        return {commence};
+    case engine::Screen::GameOver:
+        return {Fini};
+    case engine::Screen::Playing:
+    case engine::Screen::Learning:
+        break;
+    }
+    return {BitBtn6, Eunite,   LiBilan,  Panel1,  Dpanel,   BitBtn7,    BitBtn8,
+            BitBtn9, BitBtn10, BitBtn11, BitTout, BitAucun, BitEffacer, Panel2};
 }
 
 void TForm1::affichageFractionnaire(const std::string &numerateur, const std::string &denominateur)
@@ -164,51 +184,7 @@ void TForm1::lescore(int v)
 
 void TForm1::renderBoard(const engine::PieceRange &pieces)
 {
-    const board::Board &board = game.board();
-    if (!board.exists()) {
-        if (Dpanel) {
-            destroy(Dpanel);
-            Dpanel = nullptr;
-            for (toolkit::Shape *shape : shapes_)
-                destroy(shape);
-            shapes_.clear();
-        }
-        return;
-    }
-    if (!Dpanel) {
-        Dpanel = createPanel();
-        Dpanel->setName("FPanel1");
-        Dpanel->setEnabled(true);
-        Dpanel->setColour(board::colours::panel);
-        Dpanel->setCaption("");
-        Dpanel->setBounds(30, 75, board::Board::surfaceWidth, board::Board::surfaceHeight);
-    }
-    while (int(shapes_.size()) > board.size()) {
-        destroy(shapes_.back());
-        shapes_.pop_back();
-    }
-    const int first
-        = shapes_.size() < std::size_t(board.size()) ? std::min(pieces.first, int(shapes_.size())) : pieces.first;
-    while (int(shapes_.size()) < board.size()) {
-        toolkit::Shape *shape = createShape();
-        shape->setParent(Dpanel);
-        shape->setTag(int(shapes_.size()) + 1);
-        shape->setOnMouseDown(
-            [this](toolkit::Shape &sender, toolkit::MouseButton, int, int) { FShapeMouseDown(sender.tag()); });
-        shapes_.push_back(shape);
-    }
-    const int last = std::min(board.size() - 1, std::max(pieces.last, pieces.empty() ? -1 : pieces.last));
-    for (int i = pieces.empty() ? board.size() : first; i <= last; ++i) {
-        const board::Piece &piece = board.pieces()[std::size_t(i)];
-        toolkit::Shape *shape = shapes_[std::size_t(i)];
-        shape->setHint(std::to_string(piece.denominator));
-        shape->setShowHint(piece.denominator != 1);
-        shape->setLeft(piece.left);
-        shape->setTop(piece.top);
-        shape->setWidth(piece.width);
-        shape->setHeight(piece.height);
-        shape->setBrushColour(piece.brush);
-        shape->setPenColour(piece.pen());
-        shape->setVisible(piece.shown);
-    }
+    Dpanel->setVisible(game.board().exists());
+    if (!pieces.empty())
+        Dpanel->piecesChanged(pieces.first, pieces.last);
 }

@@ -18,8 +18,6 @@
 namespace toolkit {
 namespace {
 
-// Whether a client of assistive technology listens: the platform's bridge (or a test, or the
-// benchmark) switches accessibility on and off through QAccessible::setActive.
 bool &listening()
 {
     static bool active = false;
@@ -30,13 +28,6 @@ AccessibilityListener &listener()
 {
     static AccessibilityListener installed = nullptr;
     return installed;
-}
-
-void tell(QAccessibleEvent &event)
-{
-    QAccessible::updateAccessibility(&event);
-    if (listener())
-        listener()(&event);
 }
 
 class ListeningObserver : public QAccessible::ActivationObserver
@@ -282,20 +273,20 @@ void sendNews(SurfaceWidget *surface)
                 continue;
             if (shownOrHidden || added) {
                 QAccessibleEvent event(iface, exposed(changed) ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-                tell(event);
+                tellAssistive(event);
                 QAccessible::State states;
                 states.invisible = true;
                 QAccessibleStateChangeEvent state(iface, states);
-                tell(state);
+                tellAssistive(state);
             } else {
                 QAccessibleEvent event(iface, QAccessible::NameChanged); // the mark is in the name
-                tell(event);
+                tellAssistive(event);
             }
         }
     }
     if (childrenChanged) {
         QAccessibleEvent reorder(surface, QAccessible::ObjectReorder);
-        tell(reorder);
+        tellAssistive(reorder);
     }
 }
 
@@ -340,18 +331,38 @@ void noteCursorMoved(ShapeHost &host)
     if (!cursor || !exposed(*cursor))
         return;
     QAccessibleEvent focus(accessibleFor(*cursor), QAccessible::Focus);
-    tell(focus);
+    tellAssistive(focus);
 }
 
 void setAccessibilityListener(AccessibilityListener watcher) { listener() = watcher; }
+
+// Whether a client of assistive technology listens: the platform's bridge (or a test, or the
+// benchmark) switches accessibility on and off through QAccessible::setActive.
+bool assistiveListening() { return listening(); }
+
+void tellAssistive(QAccessibleEvent &event)
+{
+    QAccessible::updateAccessibility(&event);
+    if (listener())
+        listener()(&event);
+}
+
+void watchAssistiveClients()
+{
+    static const bool watching = [] {
+        static ListeningObserver observer;
+        QAccessible::installActivationObserver(&observer);
+        listening() = QAccessible::isActive();
+        return true;
+    }();
+    (void)watching;
+}
 
 void installShapeAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(surfaceFactory);
-        static ListeningObserver observer;
-        QAccessible::installActivationObserver(&observer);
-        listening() = QAccessible::isActive();
+        watchAssistiveClients();
         return true;
     }();
     (void)installed;

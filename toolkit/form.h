@@ -9,18 +9,22 @@
 #include "shapehost.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-class QGraphicsView;
 class QWidget;
 class QMenuBar;
 
 namespace toolkit {
 
+class BoardSurface;
 class Button;
+class FocusNavigator;
+class FormBuilder;
+class ScaledView;
 class Panel;
 class Shape;
 
@@ -53,6 +57,7 @@ public:
 
     // Components created at run time, owned by the window until destroyed.
     Panel *createPanel();
+    BoardSurface *createBoardSurface();
     Shape *createShape();
     void destroy(Component *component);
 
@@ -92,13 +97,17 @@ public:
     QWidget *clientArea() const { return client_; }
     QMenuBar *menuBar() const { return menuBar_; }
 
+    // The controls Tab and Shift+Tab visit on the screen shown, in the layout's tab order
+    // (a panel stands for the controls it holds; hidden or disabled ones are passed over). A
+    // focus left outside them goes to the first of them once the running handler has returned.
+    // None: every control, except those hidden under a later panel or control.
+    void setTabScope(const std::vector<Component *> &controls);
     // Tab and Shift+Tab: the next or previous control that can be used on the screen shown.
     bool moveFocus(bool forward);
-    // Whether a control's widget can take input on the screen shown: shown, enabled, and not
-    // hidden under a later panel or control.
+    // Whether a control's widget can take input on the screen shown.
     bool usable(QWidget *stop) const;
-    // After the screen changed: a focus left on a hidden, disabled or covered control moves
-    // to the first control of the screen, once the running handler has returned.
+    // After the screen changed: a focus left on a control that cannot be used moves to the
+    // first control of the screen, once the running handler has returned.
     // A panel given is shown anew: its first control takes the focus.
     void checkFocusLater(QWidget *shownPanel = nullptr);
 
@@ -110,33 +119,22 @@ public:
 
 private:
     friend class Component;
+    friend class FormBuilder;
     void rename(Component &component, const std::string &oldName);
     void adopt(Component *component);
-    void buildControl(const ControlSpec &row);
-    void buildMenu(const MenuSpec &row, bool hasEntries);
-    void bind(const EventSpec &row, const Handlers &handlers);
-    void chainTabOrder(const FormSpec &layout);
-    QWidget *parentWidget(const char *parentName) const;
-    std::vector<QWidget *> tabStops() const;
-    QWidget *stopOf(QWidget *widget) const;
-    void checkFocus();
-    void showFocusRing();
 
     std::string caption_;
     QWidget *window_;
     QWidget *client_;
     QMenuBar *menuBar_ = nullptr;
-    QGraphicsView *view_ = nullptr;
+    ScaledView *view_ = nullptr;
     Button *defaultButton_ = nullptr;
     std::function<void()> onCreate_;
     std::function<bool()> onClose_;
     ShapeNamer shapeNamer_;
     std::unordered_set<Component *> owned_;
     std::unordered_map<std::string, Component *> index_;
-    std::unordered_map<const QWidget *, int> tabOrder_; // layout controls that take focus
-    QWidget *focusRing_ = nullptr;
-    bool focusCheckPending_ = false;
-    QWidget *shownPanel_ = nullptr; // may be gone by the check: looked up among the children
+    std::unique_ptr<FocusNavigator> focus_;
 };
 
 } // namespace toolkit

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class QAccessibleEvent;
+
 namespace toolkit {
 
 class Shape;
@@ -85,6 +87,12 @@ protected:
 private:
     ShapeHost &host_;
 };
+
+// Whether a client of assistive technology listens (watched once the first surface or board
+// is made), and telling it an event: the platform's bridge and the test listener both hear it.
+void watchAssistiveClients();
+bool assistiveListening();
+void tellAssistive(QAccessibleEvent &event);
 
 // Assistive technology sees a surface's shapes as its children (accessibility.cpp): the
 // surfaces install this once, and a shape leaving its surface forgets its interface.

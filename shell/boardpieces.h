@@ -1,0 +1,26 @@
+#pragma once
+
+#include "board/board.h"
+#include "toolkit/piecesource.h"
+
+// The board's pieces as the board surface reads them: the core's records, nothing kept.
+class BoardPieces : public toolkit::PieceSource
+{
+public:
+    explicit BoardPieces(const board::Board &board)
+        : board_(board)
+    { }
+
+    int count() const override { return board_.size(); }
+    toolkit::PieceLook look(int index) const override;
+    // A cut piece tells its denominator.
+    std::string hint(int index) const override;
+    // Its share of the unit strip and its mark: "1/5, sélectionné".
+    std::string accessibleName(int index) const override;
+    bool checked(int index) const override { return piece(index).selected; }
+
+private:
+    const board::Piece &piece(int index) const { return board_.pieces()[std::size_t(index)]; }
+
+    const board::Board &board_;
+};
