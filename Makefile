@@ -5,4 +5,4 @@ run test package bench:
 	sh scripts/setup $@
 
 clean:
-	rm -rf build
+	rm -rf build build-package

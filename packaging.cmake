@@ -17,12 +17,14 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Written out rather than found by dpkg-shlibdeps, so that the package is the same wherever it
 # is built: the Qt Widgets runtime with its display plugins and French translations, the SVG
-# plugin for the logo and icon, Qt Charts and printing for the teacher's view, and every font
-# family the window names or its stand-in.
+# plugin for the logo and icon, Qt Charts and printing for the teacher's view, every font
+# family the window names or its stand-in, the icon theme whose index finds the menu icons, and
+# Xcursor, which Qt loads at run time for pointers of the desktop's theme and size. Nothing
+# more is needed: both programs work fully when installed without recommended packages.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libfontconfig1 (>= 2.12.91), "
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libfontconfig1 (>= 2.12.91), libxcursor1, "
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), "
     "libqt6charts6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6concurrent6 (>= 6.4), "
     "qt6-qpa-plugins, qt6-translations-l10n, fontconfig, "
-    "fonts-dejavu-core, fonts-liberation, fonts-unfonts-core")
+    "fonts-dejavu-core, fonts-liberation, fonts-unfonts-core, hicolor-icon-theme")
 include(CPack)
