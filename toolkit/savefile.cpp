@@ -75,11 +75,23 @@ std::optional<FileFailure> replaceFile(const std::string &path, const std::strin
         return FileFailure{ELOOP};
     if (replacing && S_ISDIR(previous.st_mode))
         return FileFailure{EISDIR};
+    if (replacing && !S_ISREG(previous.st_mode))
+        return FileFailure{0, false, path};
     if (replacing && ::access(path.c_str(), W_OK) != 0)
         return FileFailure{errno}; // a file made read-only on purpose stays as it is
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    struct stat found = {};
+    if (::lstat(temporary.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
+        return FileFailure{0, false, temporary};
+    // Without waiting: a named pipe put there since would otherwise block until read.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == ENXIO || errno == ELOOP))
+        return FileFailure{0, false, temporary};
     if (fd < 0)
         return FileFailure{errno, true};
+    if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode)) {
+        ::close(fd);
+        return FileFailure{0, false, temporary};
+    }
     Temporary file(temporary, fd);
     if (replacing) {
         // Root may give the file back to its owner; anyone else keeps the file as theirs.
