@@ -12,7 +12,6 @@ constexpr std::string_view temporarySuffix = ".tmp";
 constexpr std::string_view lockSuffix = ".lock";
 constexpr std::string_view setAsideSuffix = ".interrompu";
 constexpr std::size_t longestFileName = 255;
-constexpr std::size_t setAsideNumberDigits = 3; // a thousand copies set aside, far more than ever seen
 
 // The pupil's name inside a work file's name "<prefix><name><suffix><digits>", or an empty one.
 std::string pupilOf(std::string_view fileName, std::string_view suffix, bool numbered)
@@ -34,8 +33,7 @@ bool isWorkFile(std::string_view fileName) { return fileName.starts_with(prefix)
 
 bool workNamesFit(std::string_view name)
 {
-    const std::size_t longestSuffix
-        = std::max({temporarySuffix.size(), lockSuffix.size(), setAsideSuffix.size() + setAsideNumberDigits});
+    const std::size_t longestSuffix = std::max({temporarySuffix.size(), lockSuffix.size(), setAsideSuffix.size()});
     return prefix.size() + name.size() + longestSuffix <= longestFileName;
 }
 

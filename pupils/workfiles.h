@@ -12,8 +12,9 @@ namespace pupils {
 
 bool isWorkFile(std::string_view fileName);
 
-// Whether every work file of the pupil so named has a name the folder can hold (255 bytes):
-// a pupil whose lock or temporary copy cannot be made could never be saved.
+// Whether the work files of the pupil so named (the lock, the temporary copy and the first copy
+// set aside) have names the folder can hold (255 bytes): a pupil whose lock or temporary copy
+// cannot be made could never be saved.
 bool workNamesFit(std::string_view name);
 
 // The pupil whose temporary copy this file name is, or an empty name.

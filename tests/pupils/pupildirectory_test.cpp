@@ -143,13 +143,13 @@ void PupilDirectoryTest::registration()
 }
 
 // In a folder of a short path, the name's own limit is the folder's longest file name (255
-// bytes) for the work files beside the pupil's: ".~<name>.interrompu" and its number.
+// bytes) for the work files beside the pupil's, the longest being ".~<name>.interrompu".
 void PupilDirectoryTest::namesWhoseWorkFilesCannotBeMade_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<pupils::Registration>("registration");
-    QTest::newRow("239 bytes") << 239 << pupils::Registration::Accepted;
-    QTest::newRow("240 bytes") << 240 << pupils::Registration::TooLong;
+    QTest::newRow("242 bytes") << 242 << pupils::Registration::Accepted;
+    QTest::newRow("243 bytes") << 243 << pupils::Registration::TooLong;
     QTest::newRow("249 bytes") << 249 << pupils::Registration::TooLong;
     QTest::newRow("253 bytes") << 253 << pupils::Registration::TooLong;
 }
