@@ -200,11 +200,14 @@ Locked runLocked(const std::string &path, std::chrono::milliseconds wait, std::c
         case Holder::NotAFile:
             return {Locked::NotAFile};
         case Holder::Left: {
-            // Removed only if it is still the lock judged left, not one made since.
+            // Removed only if it is still the lock judged left, not one made since; one that
+            // cannot be removed (a folder where only its owner may) is waited for.
             struct stat now = {};
-            if (::lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino)
-                ::unlink(path.c_str());
-            continue;
+            const bool same
+                = ::lstat(path.c_str(), &now) == 0 && now.st_dev == status.st_dev && now.st_ino == status.st_ino;
+            if (!same || ::unlink(path.c_str()) == 0)
+                continue;
+            break;
         }
         case Holder::Gone:
             continue;
