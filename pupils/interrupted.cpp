@@ -106,7 +106,10 @@ void resolveInterruptedSaves(const std::string &folder, FileLock &lock)
         if (std::string name = pupilOfSetAside(fileName); nomConfine(name))
             pupils[name].push_back(fileName);
     }
-    for (const auto &[name, copies] : pupils) {
+    for (const auto &pupil : pupils) {
+        // Named apart: a lambda cannot capture structured bindings with every compiler.
+        const std::string &name = pupil.first;
+        const std::vector<std::string> &copies = pupil.second;
         lock.whileLocked(folder, name, false, [&] {
             resolveInterruptedSave(folder, name);
             const std::string path = folder + name;
