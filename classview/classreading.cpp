@@ -1,85 +1,86 @@
 #include "classreading.h"
 
-#include <QDir>
+#include "pupils/directory.h"
+#include "pupils/fileerror.h"
+#include "pupils/regularfile.h"
+#include "pupils/shownname.h"
+
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
-#include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <algorithm>
 #include <atomic>
 #include <numeric>
 
 namespace {
 
-PupilEntry entryOf(const QFileInfo &info)
+QString problemOf(const pupils::FileRead &read)
+{
+    switch (read.outcome) {
+    case pupils::FileRead::Read:
+        break;
+    case pupils::FileRead::NotRegular:
+        return QStringLiteral("pas un fichier ordinaire");
+    case pupils::FileRead::TooBig:
+        return QStringLiteral("trop gros pour un fichier d'élève");
+    case pupils::FileRead::Failed:
+        return QStringLiteral("ne peut pas être lu (%1)")
+            .arg(QString::fromStdString(pupils::fileErrorText(read.systemError)));
+    }
+    return {};
+}
+
+QString pathOf(const std::string &path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+// The entry of a pupil of the listing: its file read by its bytes, whatever they decode to.
+PupilEntry pupilEntry(const std::string &folder, const pupils::ListedPupil &listed)
 {
     PupilEntry entry;
-    entry.name = info.fileName();
-    entry.path = info.filePath();
-    entry.modified = info.lastModified();
-    entry.size = info.size();
-    if (info.isDir()) {
-        entry.problem = QStringLiteral("dossier");
+    entry.name = QString::fromStdString(listed.shown);
+    entry.path = pathOf(folder + listed.name);
+    entry.modified = QDateTime::fromMSecsSinceEpoch(listed.modified, Qt::UTC);
+    entry.size = listed.size;
+    const pupils::FileRead read = pupils::readRegularFile(folder + listed.name);
+    entry.problem = problemOf(read);
+    if (!entry.problem.isEmpty())
         return entry;
-    }
-    if (!info.isFile()) {
-        entry.problem = QStringLiteral("pas un fichier ordinaire");
-        return entry;
-    }
-    if (entry.size > largestPupilFile) {
-        entry.problem = QStringLiteral("trop gros pour un fichier d'élève");
-        return entry;
-    }
-    QFile file(entry.path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        entry.problem = QStringLiteral("ne peut pas être lu (%1)").arg(file.errorString());
-        return entry;
-    }
-    const QByteArray bytes = file.readAll();
-    entry.history = std::make_shared<const PupilHistory>(
-        readPupilHistory(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+    entry.history = std::make_shared<const PupilHistory>(readPupilHistory(read.bytes));
     if (!entry.isPupil())
         entry.problem = QStringLiteral("pas un fichier d'élève");
     return entry;
 }
 
-// A file that saving left behind when it was stopped: the pupil's name followed by a dot and
-// six random letters or digits, beside the pupil's file. At least one digit is asked for, so
-// that "Jean.Dupont" beside "Jean" stays a pupil.
-bool isLeftOverTemporary(const QString &name, const QSet<QString> &names)
-{
-    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.(?=[A-Za-z]*[0-9])[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch match = temporary.match(name);
-    return match.hasMatch() && names.contains(match.captured(1));
-}
-
 } // namespace
-
-PupilEntry readPupilEntry(const QString &path) { return entryOf(QFileInfo(path)); }
 
 ClassReading readClassFolder(const QString &folder, const ClassReading &previous,
                              const std::function<void(int, int)> &progress)
 {
     ClassReading reading;
     reading.folder = folder;
-    const QDir dir(folder);
-    reading.folderFound = dir.exists();
+    const std::string bytes = QFile::encodeName(folder).toStdString() + "/";
+    const pupils::Listing listing = pupils::listClass(bytes);
+    reading.folderFound = listing.readable;
     if (!reading.folderFound)
         return reading;
-    const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                                  QDir::Name | QDir::IgnoreCase);
+    for (const std::string &copy : listing.setAside)
+        reading.setAside.append(pathOf(bytes + copy));
+    for (const std::string &name : listing.folders) {
+        PupilEntry entry;
+        entry.name = QString::fromStdString(pupils::shownName(name));
+        entry.path = pathOf(bytes + name);
+        entry.problem = QStringLiteral("dossier");
+        reading.entries.append(entry);
+    }
     QHash<QString, const PupilEntry *> known;
     if (previous.folder == folder) {
         for (const PupilEntry &entry : previous.entries)
             known.insert(entry.name, &entry);
     }
-    QSet<QString> names;
-    for (const QFileInfo &info : infos)
-        names.insert(info.fileName());
-    const int total = int(infos.size());
-    reading.entries.resize(total);
+    const qsizetype folders = reading.entries.size();
+    const int total = int(listing.pupils.size());
+    reading.entries.resize(folders + total);
     std::atomic<int> done = 0;
     // Files are read on every core: the reading of a school's folder is bound by parsing. Not
     // on Qt's global pool, which the GUI thread's painting waits on.
@@ -87,19 +88,19 @@ ClassReading readClassFolder(const QString &folder, const ClassReading &previous
     QList<int> indexes(total);
     std::iota(indexes.begin(), indexes.end(), 0);
     QtConcurrent::blockingMap(&readers, indexes, [&](int i) {
-        const QFileInfo &info = infos[i];
-        const PupilEntry *before = known.value(info.fileName());
-        PupilEntry &entry = reading.entries[i];
-        if (before && before->size == info.size() && before->modified == info.lastModified() && !info.isDir())
+        const pupils::ListedPupil &listed = listing.pupils[std::size_t(i)];
+        const PupilEntry *before = known.value(QString::fromStdString(listed.shown));
+        PupilEntry &entry = reading.entries[folders + i];
+        if (before && before->problem != QStringLiteral("dossier") && before->size == listed.size
+            && before->modified.toMSecsSinceEpoch() == listed.modified)
             entry = *before;
         else
-            entry = entryOf(info);
-        if (!info.isDir() && isLeftOverTemporary(entry.name, names)) {
-            entry.history = std::make_shared<const PupilHistory>();
-            entry.problem = QStringLiteral("fichier temporaire laissé par un enregistrement interrompu");
-        }
+            entry = pupilEntry(bytes, listed);
         if (progress)
             progress(++done, total);
+    });
+    std::stable_sort(reading.entries.begin(), reading.entries.end(), [](const PupilEntry &a, const PupilEntry &b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
     return reading;
 }

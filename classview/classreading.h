@@ -1,20 +1,22 @@
 #pragma once
 
-// A class folder read into memory: one entry per entry of the folder, pupil file or not.
-// Reading touches no widget and runs on any thread.
+// A class folder read into memory, listed as the game lists it: one entry per pupil of the
+// game's listing (which may turn out to be no pupil file) and per folder. Links, named pipes and
+// the game's own work files are no entries. Reading touches no widget and runs on any thread.
 
 #include "pupils/pupilhistory.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
 struct PupilEntry
 {
-    QString name; // the file's name, which is the pupil's name
+    QString name; // the pupil's name as the game shows it (a name that is not UTF-8 read as Windows-1252)
     QString path;
     QDateTime modified;
     qint64 size = -1;
@@ -29,14 +31,11 @@ struct ClassReading
 {
     QString folder;
     bool folderFound = false;
-    QList<PupilEntry> entries; // in the folder's order of names
+    QList<PupilEntry> entries; // in the order of names, case aside
+    // Copies of pupil files set aside after an interrupted save, holding games that are not in
+    // the pupil's file: files for the teacher to look at, never pupils.
+    QStringList setAside;
 };
-
-// The largest file read as a pupil file: a pupil's file of a thousand games is under 100 KB.
-constexpr qint64 largestPupilFile = 16 * 1024 * 1024;
-
-// The entry of one file of the folder.
-PupilEntry readPupilEntry(const QString &path);
 
 // Reads every entry of the folder, on several threads. Entries of `previous` whose file has
 // kept its size and time are taken over without reading it again. `progress(done, total)`

@@ -8,7 +8,10 @@
 #include "workfiles.h"
 
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace pupils {
@@ -37,30 +40,47 @@ bool Listing::shows(const std::string &shown) const
     return std::any_of(pupils.begin(), pupils.end(), [&](const ListedPupil &pupil) { return pupil.shown == shown; });
 }
 
-Listing listDirectory(const std::string &folder)
+Listing listClass(const std::string &folder)
 {
     Listing listing;
-    std::error_code error;
-    fs::create_directories(folder, error); // a failure shows as an empty list
-    fs::directory_iterator entry(folder, error);
-    if (error)
+    DIR *directory = ::opendir(folder.c_str());
+    if (!directory)
         return listing;
     listing.readable = true;
-    for (; entry != fs::directory_iterator(); entry.increment(error)) {
-        std::error_code ignored;
-        std::string name = entry->path().filename().string();
-        if (entry->is_symlink(ignored) || isWorkFile(name))
-            continue;
-        if (entry->is_directory(ignored)) {
-            listing.folders.push_back(std::move(name));
-            continue;
-        }
-        std::string shown = shownName(name);
-        for (int n = 2; listing.shows(shown); ++n)
-            shown = shownName(name) + " (" + std::to_string(n) + ")";
-        listing.pupils.push_back({std::move(name), std::move(shown)});
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(directory)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
     }
+    std::sort(names.begin(), names.end());
+    for (std::string &name : names) {
+        struct stat status = {};
+        if (::fstatat(::dirfd(directory), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone since it was read
+        if (isWorkFile(name)) {
+            if (S_ISREG(status.st_mode) && !pupilOfSetAside(name).empty())
+                listing.setAside.push_back(std::move(name));
+        } else if (S_ISDIR(status.st_mode)) {
+            listing.folders.push_back(std::move(name));
+        } else if (S_ISREG(status.st_mode)) {
+            std::string shown = shownName(name);
+            for (int n = 2; listing.shows(shown); ++n)
+                shown = shownName(name) + " (" + std::to_string(n) + ")";
+            const std::int64_t modified
+                = std::int64_t(status.st_mtim.tv_sec) * 1000 + std::int64_t(status.st_mtim.tv_nsec) / 1'000'000;
+            listing.pupils.push_back({std::move(name), std::move(shown), std::int64_t(status.st_size), modified});
+        }
+    }
+    ::closedir(directory);
     return listing;
+}
+
+Listing listDirectory(const std::string &folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder, ignored); // a failure shows as a listing that cannot be read
+    return listClass(folder);
 }
 
 Registration registration(const std::string &folder, const std::string &name, const std::string &prompt)
@@ -68,7 +88,7 @@ Registration registration(const std::string &folder, const std::string &name, co
     if (name.empty() || name == " " || name == prompt || !nomConfine(name) || isWorkFile(name)
         || aUnFichier(folder, name) || isLink(folder + name) || listDirectory(folder).shows(name))
         return Registration::Ignored;
-    if (cheminTropLong(folder, name))
+    if (cheminTropLong(folder, name) || !workNamesFit(name))
         return Registration::TooLong;
     return Registration::Accepted;
 }

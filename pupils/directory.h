@@ -5,24 +5,32 @@
 #include "filelock.h"
 #include "filewriter.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pupils {
 
-// A pupil of the listing: the file name, byte for byte, and the text the window shows for it.
+// A pupil of the listing: the file name, byte for byte, the text shown for it, and the file's
+// size and time of last change (milliseconds since 1970, UTC) when it was listed.
 struct ListedPupil
 {
     std::string name;
     std::string shown;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
 };
 
-// The entries of the pupils' directory: the pupils (files) and the folders. Symbolic links and
-// the game's own work files are neither.
+// The entries of the pupils' directory, each list in the order of the names' bytes: the pupils
+// (regular files), the folders, and the copies set aside after an interrupted save (regular
+// files, for the teacher to look at: the game's start-up removes those whose games are in
+// their pupil's file). Symbolic links, named pipes, devices
+// and the game's own work files (".~…", files and folders) are none of them.
 struct Listing
 {
     std::vector<ListedPupil> pupils;
     std::vector<std::string> folders;
+    std::vector<std::string> setAside;
     bool readable = false;
 
     // The file name of the pupil shown as this text; the text itself when no pupil is shown so.
@@ -30,13 +38,16 @@ struct Listing
     bool shows(const std::string &shown) const;
 };
 
-// Creates the directory when it is missing, then lists it. Shown texts are unique: a name that
-// would show like an earlier one gets " (2)", " (3)", … after it.
+// The class as the game and the teacher's view both show it. Shown texts are unique: a name
+// that would show like an earlier one gets " (2)", " (3)", … after it.
+Listing listClass(const std::string &folder);
+
+// Creates the directory when it is missing, then lists the class in it.
 Listing listDirectory(const std::string &folder);
 
 enum class Registration {
     Ignored, // empty, the field's own prompt, a name that leads out of the folder, a link, or a pupil already
-    TooLong, // the file's path would pass the longest path allowed
+    TooLong, // the file's path would pass the longest path allowed, or its lock's name the longest name
     Accepted,
 };
 

@@ -22,6 +22,10 @@ std::string cause(int systemError, bool creating)
         return "fichier introuvable";
     case ELOOP:
         return "le nom désigne un lien, pas un fichier d'élève";
+    case ENAMETOOLONG:
+        return "le nom du fichier est trop long pour ce dossier";
+    case ENXIO:
+        return "un tube ou un périphérique porte ce nom, pas un fichier ordinaire";
     case EISDIR:
         return "un dossier porte déjà ce nom";
     case EIO:

@@ -3,12 +3,10 @@
 #include "fileerror.h"
 #include "pupilerror.h"
 #include "pupilformat.h"
+#include "regularfile.h"
 #include "shownname.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace pupils {
@@ -16,23 +14,22 @@ namespace {
 
 std::string contents(const std::string &path, const std::string &name)
 {
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw PupilError("Le fichier de l'élève « " + shownName(name)
-                         + " » ne peut pas être ouvert : " + fileErrorText(errno ? errno : EIO) + ".");
-    const std::string unread = "Le fichier de l'élève « " + shownName(name) + " » n'a pas pu être lu jusqu'au bout.";
-    std::string bytes;
-    try {
-        // The library reports some read errors (a folder, a failing disk) by throwing its own,
-        // English, exception rather than by the stream's state.
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::exception &) {
-        throw PupilError(unread);
+    const std::string file = "Le fichier de l'élève « " + shownName(name) + " »";
+    FileRead read = readRegularFile(path);
+    switch (read.outcome) {
+    case FileRead::Read:
+        return std::move(read.bytes);
+    case FileRead::NotRegular:
+        throw PupilError(file
+                         + " n'est pas un fichier ordinaire (c'est un dossier, un lien, un tube ou un "
+                           "périphérique) : il n'est pas lu.");
+    case FileRead::TooBig:
+        throw PupilError(file + " est trop gros pour un fichier d'élève (" + std::to_string(read.size / 1'000'000)
+                         + " Mo, au plus " + std::to_string(largestPupilFile / 1'000'000) + " Mo) : il n'est pas lu.");
+    case FileRead::Failed:
+        break;
     }
-    if (file.bad())
-        throw PupilError(unread);
-    return bytes;
+    throw PupilError(file + " ne peut pas être ouvert : " + fileErrorText(read.systemError) + ".");
 }
 
 } // namespace

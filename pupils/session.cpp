@@ -15,6 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A cause given as the end of a sentence: with one full stop, whether it had its own or not.
+std::string endOfSentence(std::string cause)
+{
+    if (!cause.ends_with('.'))
+        cause += '.';
+    return cause;
+}
+
 // The pupil's file as it is on disk now; a missing file (its folder removed while the game
 // ran) gives the lines read before, so that the game is not lost with the folder.
 PupilFile currentFile(const Session &session, const std::string &name)
@@ -22,8 +30,8 @@ PupilFile currentFile(const Session &session, const std::string &name)
     const std::string path = session.folder + name;
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
-    if (fs::is_symlink(status) || fs::is_directory(status))
-        throw PupilError("« " + shownName(name) + " » n'est plus un fichier d'élève.");
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw PupilError("« " + shownName(name) + " » n'est plus un fichier d'élève");
     if (fs::exists(status))
         return readPupilFile(path, name);
     PupilFile before;
@@ -78,8 +86,8 @@ bool recordWaiting(Session &session, FileWriter &writer, FileLock &lock)
             ownWritten = ownWritten || name == session.name;
         } catch (const PupilError &error) {
             if (!failure)
-                failure = "La partie de « " + shownName(name) + " » n'a pas pu être enregistrée : " + error.what()
-                    + ". Ses points attendent le prochain enregistrement.";
+                failure = "La partie de « " + shownName(name) + " » n'a pas pu être enregistrée : "
+                    + endOfSentence(error.what()) + " Ses points attendent le prochain enregistrement.";
         }
     }
     if (failure)
@@ -114,8 +122,8 @@ PupilFile loadPupil(const std::string &folder, const std::string &name, FileLock
         file = readPupilFile(folder + name, name);
     });
     if (lockFailure)
-        throw PupilError("Le fichier de l'élève « " + shownName(name) + " » ne peut pas être lu : " + *lockFailure
-                         + ".");
+        throw PupilError("Le fichier de l'élève « " + shownName(name)
+                         + " » ne peut pas être lu : " + endOfSentence(*lockFailure));
     return file;
 }
 

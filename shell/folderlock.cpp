@@ -1,17 +1,27 @@
 #include "folderlock.h"
 
+#include "pupils/fileerror.h"
+#include "pupils/shownname.h"
 #include "pupils/workfiles.h"
 #include "toolkit/filelock.h"
 
 std::optional<std::string> FolderLock::whileLocked(const std::string &folder, const std::string &name, bool reading,
                                                    const std::function<void()> &work)
 {
-    switch (toolkit::runLocked(pupils::lockPath(folder, name), wait, stale, work)) {
+    const std::string path = pupils::lockPath(folder, name);
+    const toolkit::Locked locked = toolkit::runLocked(path, wait, stale, work);
+    switch (locked.outcome) {
     case toolkit::Locked::Ran:
         return std::nullopt;
     case toolkit::Locked::Busy:
-        return "son fichier est en cours d'enregistrement sur un autre ordinateur depuis trop longtemps ; "
-               "réessaie dans un moment";
+        return "son fichier est enregistré sans arrêt par un autre ordinateur depuis "
+            + std::to_string(wait.count() / 1000)
+            + " secondes ; réessaie dans un moment (le verrou laissé par un ordinateur arrêté est levé au bout de "
+            + std::to_string(stale.count() / 1000) + " secondes)";
+    case toolkit::Locked::NotAFile:
+        return "« " + pupils::shownName(path.substr(folder.size()))
+            + " », le verrou de son fichier, n'est pas un fichier ordinaire (un tube, un dossier ou un lien) ; "
+              "il faut le retirer du dossier de la classe";
     case toolkit::Locked::Refused:
         break;
     }
@@ -20,5 +30,5 @@ std::optional<std::string> FolderLock::whileLocked(const std::string &folder, co
         work();
         return std::nullopt;
     }
-    return "dossier en lecture seule : le verrou du fichier ne peut pas y être créé";
+    return "le verrou du fichier ne peut pas être créé : " + pupils::fileErrorText(locked.systemError, true);
 }

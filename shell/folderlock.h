@@ -9,10 +9,11 @@
 class FolderLock : public pupils::FileLock
 {
 public:
-    // How long a save waits for another one, and how old a lock of another computer must be
-    // before it is taken as left by a program that is gone (a save takes well under a second).
-    static constexpr std::chrono::milliseconds wait{10'000};
-    static constexpr std::chrono::milliseconds stale{30'000};
+    // How old a lock of another computer must be before it is taken as left by a program that
+    // is gone (a save takes well under a second), and how long a save waits for another one:
+    // a little longer, so that a lock left by a computer that stopped is always taken over.
+    static constexpr std::chrono::milliseconds stale{10'000};
+    static constexpr std::chrono::milliseconds wait{12'000};
 
     std::optional<std::string> whileLocked(const std::string &folder, const std::string &name, bool reading,
                                            const std::function<void()> &work) override;

@@ -1,6 +1,7 @@
 #include "savefilewriter.h"
 
 #include "pupils/fileerror.h"
+#include "pupils/shownname.h"
 #include "pupils/workfiles.h"
 #include "toolkit/savefile.h"
 
@@ -8,7 +9,12 @@ std::optional<std::string> SaveFileWriter::replace(const std::string &path, std:
 {
     const std::size_t slash = path.rfind('/') + 1; // pupil paths are folder + name, the folder ending with '/'
     const std::string temporary = pupils::temporaryPath(path.substr(0, slash), path.substr(slash));
-    if (const auto failure = toolkit::replaceFile(path, temporary, contents))
+    if (const auto failure = toolkit::replaceFile(path, temporary, contents)) {
+        if (!failure->notRegular.empty())
+            return "« " + pupils::shownName(failure->notRegular.substr(slash))
+                + " » n'est pas un fichier ordinaire (un tube, un dossier ou un lien) ; il faut le retirer du dossier "
+                  "de la classe";
         return pupils::fileErrorText(failure->systemError, failure->creating);
+    }
     return std::nullopt;
 }

@@ -65,6 +65,21 @@ void syncFolder(const std::string &path)
     }
 }
 
+FileFailure systemFailure(int error, bool creating = false)
+{
+    FileFailure failure;
+    failure.systemError = error;
+    failure.creating = creating;
+    return failure;
+}
+
+FileFailure notRegular(const std::string &path)
+{
+    FileFailure failure;
+    failure.notRegular = path;
+    return failure;
+}
+
 } // namespace
 
 std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary, std::string_view contents)
@@ -72,25 +87,37 @@ std::optional<FileFailure> replaceFile(const std::string &path, const std::strin
     struct stat previous = {};
     const bool replacing = ::lstat(path.c_str(), &previous) == 0;
     if (replacing && S_ISLNK(previous.st_mode))
-        return FileFailure{ELOOP};
+        return systemFailure(ELOOP);
     if (replacing && S_ISDIR(previous.st_mode))
-        return FileFailure{EISDIR};
+        return systemFailure(EISDIR);
+    if (replacing && !S_ISREG(previous.st_mode))
+        return notRegular(path);
     if (replacing && ::access(path.c_str(), W_OK) != 0)
-        return FileFailure{errno}; // a file made read-only on purpose stays as it is
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return systemFailure(errno); // a file made read-only on purpose stays as it is
+    struct stat found = {};
+    if (::lstat(temporary.c_str(), &found) == 0 && !S_ISREG(found.st_mode))
+        return notRegular(temporary);
+    // Without waiting: a named pipe put there since would otherwise block until read.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == ENXIO || errno == ELOOP))
+        return notRegular(temporary);
     if (fd < 0)
-        return FileFailure{errno, true};
+        return systemFailure(errno, true);
+    if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode)) {
+        ::close(fd);
+        return notRegular(temporary);
+    }
     Temporary file(temporary, fd);
     if (replacing) {
         // Root may give the file back to its owner; anyone else keeps the file as theirs.
         [[maybe_unused]] const bool given = ::geteuid() == 0 && ::fchown(fd, previous.st_uid, previous.st_gid) == 0;
         if (::fchmod(fd, previous.st_mode & 07777) != 0)
-            return FileFailure{errno};
+            return systemFailure(errno);
     }
     if (!writeAll(fd, contents) || ::fsync(fd) != 0 || !file.close())
-        return FileFailure{errno};
+        return systemFailure(errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return FileFailure{errno};
+        return systemFailure(errno);
     file.renamed();
     syncFolder(path);
     return std::nullopt;

@@ -8,12 +8,13 @@
 
 namespace toolkit {
 
-// Why a file could not be written: the system's error number, and whether it was the folder
-// that refused a new file.
+// Why a file could not be written: the system's error number, whether it was the folder that
+// refused a new file, or the path found to be something other than a regular file.
 struct FileFailure
 {
     int systemError = 0;
     bool creating = false;
+    std::string notRegular;
 };
 
 // Writes contents to the file at path through the temporary file given (in the same folder,
@@ -21,8 +22,10 @@ struct FileFailure
 // flushed to the disk, then renamed over path in one step. Whatever fails (a full disk, a
 // folder without write access, the process killed), the file at path is either the previous
 // one, whole, or the new one. The new file keeps the permissions and the owner of the file it
-// replaces; a symbolic link or a folder at path is never replaced, nor written through. Paths
-// are bytes, used as they are (they need not be UTF-8).
+// replaces; a symbolic link or a folder at path is never replaced, nor written through, and
+// nothing but a regular file at path or at the temporary's name is ever opened (a named pipe
+// there is refused at once, never waited on). Paths are bytes, used as they are (they need not
+// be UTF-8).
 std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary,
                                        std::string_view contents);
 

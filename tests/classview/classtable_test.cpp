@@ -40,7 +40,6 @@ private slots:
         }
         QCOMPARE(listed,
                  QStringList({
-                     QStringLiteral("Alice.a1B2c3: fichier temporaire laissé par un enregistrement interrompu"),
                      QStringLiteral("archives: dossier"),
                      QStringLiteral("notes.txt: pas un fichier d'élève"),
                      QStringLiteral("photo.png: pas un fichier d'élève"),

@@ -49,7 +49,7 @@ private slots:
     void classShown()
     {
         QCOMPARE(table_->model()->rowCount(), 5);
-        QCOMPARE(window_->findChild<QListWidget *>(QStringLiteral("unrecognisedFiles"))->count(), 4);
+        QCOMPARE(window_->findChild<QListWidget *>(QStringLiteral("unrecognisedFiles"))->count(), 3);
         QCOMPARE(names(),
                  QStringList({QStringLiteral("=Zo\u00e9"), "Alice", "Bruno", QStringLiteral("Chlo\u00e9"), "Dylan"}));
     }

@@ -54,6 +54,8 @@ inline void writeFixtureClass(const QString &folder)
     writeBytes(folder + QStringLiteral("/Dylan"), pupilFile(1, {}));
     writeBytes(folder + QStringLiteral("/=Zo\u00e9"), pupilFile(2, fractionner("mardi", 1, 11)));
     writeBytes(folder + QStringLiteral("/notes.txt"), "Penser aux \xc3\xa9valuations\r\n");
-    writeBytes(folder + QStringLiteral("/Alice.a1B2c3"), "Ton niveau :\r\n3\r\n");
+    // The game's own work files: never entries of the class.
+    writeBytes(folder + QStringLiteral("/.~Alice.tmp"), "Ton niveau :\r\n3\r\n");
+    writeBytes(folder + QStringLiteral("/.~Alice.lock"), "4242\nfractions\nposte-3\n");
     writeBytes(folder + QStringLiteral("/photo.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
 }

@@ -38,6 +38,8 @@ private slots:
     void aDirectoryThatCannotBeListedListsNothing();
     void registration_data();
     void registration();
+    void namesWhoseWorkFilesCannotBeMade_data();
+    void namesWhoseWorkFilesCannotBeMade();
     void registeringWritesTheFileOfANewPupil();
     void aFailedRegistrationSaysWhy();
 
@@ -138,6 +140,29 @@ void PupilDirectoryTest::registration()
     QFETCH(pupils::Registration, registration);
 
     QCOMPARE(pupils::registration(pupils_, name.toStdString(), prompt), registration);
+}
+
+// In a folder of a short path, the name's own limit is the folder's longest file name (255
+// bytes) for the work files beside the pupil's, the longest being ".~<name>.interrompu".
+void PupilDirectoryTest::namesWhoseWorkFilesCannotBeMade_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<pupils::Registration>("registration");
+    QTest::newRow("242 bytes") << 242 << pupils::Registration::Accepted;
+    QTest::newRow("243 bytes") << 243 << pupils::Registration::TooLong;
+    QTest::newRow("249 bytes") << 249 << pupils::Registration::TooLong;
+    QTest::newRow("253 bytes") << 253 << pupils::Registration::TooLong;
+}
+
+void PupilDirectoryTest::namesWhoseWorkFilesCannotBeMade()
+{
+    QFETCH(int, length);
+    QFETCH(pupils::Registration, registration);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(directory_.path()));
+    const pupils::Registration found = pupils::registration("E/", std::string(std::size_t(length), 'n'), prompt);
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(found, registration);
 }
 
 void PupilDirectoryTest::registeringWritesTheFileOfANewPupil()

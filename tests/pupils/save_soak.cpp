@@ -1,7 +1,8 @@
 // Crash loops of saving, run by hand (not part of the test suite, they take minutes):
 //   save_soak kill <folder> <kills> [ms]   a program saving games one after another, killed (-9)
 //                                     at a random moment of its first ms milliseconds (200 by
-//                                     default; more on slow mounts); after each kill the start-up
+//                                     default; more on slow mounts); after each kill this program
+//                                     saves a game of the pupil at once (timed), the start-up
 //                                     runs and the folder is checked
 //   save_soak race <folder> <games>   two programs saving games of the same pupil at once
 // The folder is emptied first and must be where the pupils' folder would be (a mount without
@@ -18,6 +19,7 @@
 #include "shell/folderlock.h"
 #include "shell/savefilewriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -133,13 +135,37 @@ std::string prepare(const std::string &root)
     return folder;
 }
 
+// Loads the pupil and records one game, as the next program would; returns the milliseconds
+// it took, or -1 when it failed.
+double timedSave(const std::string &folder, const std::string &game)
+{
+    const auto start = std::chrono::steady_clock::now();
+    SaveFileWriter writer;
+    FolderLock lock;
+    pupils::Session session;
+    session.folder = folder;
+    session.name = pupil;
+    try {
+        const pupils::PupilFile file = pupils::loadPupil(folder, pupil, lock);
+        session.lines = file.lines;
+        pupils::keepForRecording(session, pupils::gameResult(file.level, 1, 3, game));
+        pupils::recordWaiting(session, writer, lock);
+    } catch (const pupils::PupilError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return -1;
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 int killLoop(const std::string &root, int kills, int window)
 {
     const std::string folder = prepare(root);
     std::mt19937 random(std::random_device{}());
     std::set<std::string> recorded, inFile;
     Check total;
-    int unreported = 0, completed = 0, setAside = 0, game = 0;
+    int unreported = 0, completed = 0, setAside = 0, game = 0, emptyLocks = 0, locksLeft = 0, slowSaves = 0,
+        failedSaves = 0, stagingLeft = 0;
+    double slowest = 0, totalTime = 0;
     for (int kill = 0; kill < kills; ++kill) {
         int channel[2];
         if (pipe(channel) != 0)
@@ -158,7 +184,25 @@ int killLoop(const std::string &root, int kills, int window)
         close(channel[0]);
         game += 100000; // the next program's games have other names
         const bool leftCopy = fs::exists(fs::symlink_status(pupils::temporaryPath(folder, pupil)));
+        const std::string lock = pupils::lockPath(folder, pupil);
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(lock, ignored))) {
+            ++locksLeft;
+            emptyLocks += fs::file_size(lock, ignored) == 0;
+        }
+        for (const auto &entry : fs::directory_iterator(folder))
+            stagingLeft += entry.path().filename().string().starts_with(".~verrou.");
         recorded.insert(reported.begin(), reported.end());
+        const std::string next = "parent-" + std::to_string(kill);
+        const double took = timedSave(folder, next);
+        if (took < 0) {
+            ++failedSaves;
+        } else {
+            recorded.insert(next);
+            slowest = std::max(slowest, took);
+            totalTime += took;
+            slowSaves += took > 1000;
+        }
         const Check found = check(folder, recorded, inFile);
         // Games the kill cut off after their save (or whose copy the start-up completed) count
         // as recorded from now on.
@@ -175,12 +219,20 @@ int killLoop(const std::string &root, int kills, int window)
         total.outside += found.outside;
         total.unreadable += found.unreadable;
     }
-    std::printf("kills %d, games recorded %zu, games lost %d, games twice %d, strays listed %d, "
-                "unreadable files %d, entries outside the folder %d, copies left by a kill %d (completed at "
-                "start-up %d, set aside %d), games saved but not reported before the kill %d\n",
-                kills, recorded.size(), total.lost, total.twice, total.listedStrays, total.unreadable, total.outside,
-                completed + setAside, completed, setAside, unreported);
-    return total.lost + total.twice + total.listedStrays + total.unreadable + total.outside ? 1 : 0;
+    std::printf(
+        "kills %d, games recorded %zu, games lost %d, games twice %d, strays listed %d, "
+        "unreadable files %d, entries outside the folder %d, copies left by a kill %d (completed at "
+        "start-up or removed as already saved %d, set aside %d), games saved but not reported before the kill %d\n"
+        "locks left by a kill %d, of them empty %d, lock files half made %d; next save after a kill: failed %d, "
+        "slowest %.1f ms, "
+        "mean %.1f ms, over 1 s %d\n",
+        kills, recorded.size(), total.lost, total.twice, total.listedStrays, total.unreadable, total.outside,
+        completed + setAside, completed, setAside, unreported, locksLeft, emptyLocks, stagingLeft, failedSaves, slowest,
+        kills > failedSaves ? totalTime / (kills - failedSaves) : 0.0, slowSaves);
+    return total.lost + total.twice + total.listedStrays + total.unreadable + total.outside + emptyLocks + failedSaves
+            + slowSaves
+        ? 1
+        : 0;
 }
 
 int race(const std::string &root, int games)

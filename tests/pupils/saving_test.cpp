@@ -8,6 +8,7 @@
 #include "pupils/interrupted.h"
 #include "pupils/pupilerror.h"
 #include "pupils/pupilformat.h"
+#include "pupils/regularfile.h"
 #include "pupils/session.h"
 #include "pupils/shownname.h"
 #include "pupils/workfiles.h"
@@ -21,10 +22,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
 const std::string header = "Ton niveau :\r\n";
+
+// What becomes of the temporary copy an interrupted save left.
+enum Outcome { Completes, Removed, SetAside };
 
 std::string gameLine(int level, int points)
 {
@@ -170,62 +175,86 @@ private slots:
                  header + "3\r\nTes résultats :\r\n" + gameLine(2, 11) + "\r\n" + gameLine(3, 4) + "\r\n");
     }
 
-    // What an interrupted save leaves beside the current file.
+    // What an interrupted save leaves beside the current file: a copy that completes the save
+    // replaces the file, a copy the file already holds goes, any other is set aside.
     void temporaryCopies_data()
     {
         QTest::addColumn<QByteArray>("current"); // empty: no file yet
         QTest::addColumn<QByteArray>("temporary");
-        QTest::addColumn<bool>("completes");
+        QTest::addColumn<int>("outcome");
         const QByteArray file
             = "Ton niveau :\r\n1\r\nTes résultats :\r\n" + QByteArray::fromStdString(gameLine(1, 3)) + "\r\n";
         const QByteArray more = QByteArray::fromStdString(gameLine(1, 12)) + "\r\n";
         const QByteArray promoted
             = "Ton niveau :\r\n2\r\nTes résultats :\r\n" + QByteArray::fromStdString(gameLine(1, 3)) + "\r\n";
-        QTest::newRow("whole, one game more") << file << promoted + more << true;
-        QTest::newRow("whole, two games more") << file << promoted + more + more << true;
+        QTest::newRow("whole, one game more") << file << promoted + more << int(Completes);
+        QTest::newRow("whole, two games more") << file << promoted + more + more << int(Completes);
         QTest::newRow("a new pupil's file")
-            << QByteArray() << QByteArray("Ton niveau :\r\n1\r\nTes résultats :\r\n") << true;
-        QTest::newRow("cut inside the last line") << file << promoted + more.left(20) << false;
-        QTest::newRow("cut before its line end") << file << promoted + more.chopped(2) << false;
-        QTest::newRow("empty") << file << QByteArray() << false;
-        QTest::newRow("the same file") << file << file << false;
-        QTest::newRow("another history") << file << "Ton niveau :\r\n2\r\nTes résultats :\r\n" + more + more << false;
-        QTest::newRow("a lower level") << promoted << file + more << false;
-        QTest::newRow("a foreign line added") << file << file + "des notes\r\n" << false;
-        QTest::newRow("no level") << file << "Ton niveau :\r\ndeux\r\nTes résultats :\r\n" + more << false;
+            << QByteArray() << QByteArray("Ton niveau :\r\n1\r\nTes résultats :\r\n") << int(Completes);
+        QTest::newRow("cut inside the last line") << file << promoted + more.left(20) << int(SetAside);
+        QTest::newRow("cut inside a game") << file << file + more.left(20) << int(SetAside);
+        QTest::newRow("cut before its line end") << file << promoted + more.chopped(2) << int(SetAside);
+        QTest::newRow("empty") << file << QByteArray() << int(Removed);
+        QTest::newRow("the same file") << file << file << int(Removed);
+        QTest::newRow("cut inside a game the file holds") << file + more << file + more.left(20) << int(Removed);
+        QTest::newRow("cut inside the header") << file << QByteArray("Ton niv") << int(Removed);
+        QTest::newRow("an older copy") << promoted + more << file << int(Removed);
+        QTest::newRow("another history") << file << "Ton niveau :\r\n2\r\nTes résultats :\r\n" + more + more
+                                         << int(SetAside);
+        QTest::newRow("a lower level") << promoted << file + more << int(SetAside);
+        QTest::newRow("a higher level, nothing more") << file << promoted << int(SetAside);
+        QTest::newRow("a foreign line added") << file << file + "des notes\r\n" << int(SetAside);
+        QTest::newRow("no level") << file << "Ton niveau :\r\ndeux\r\nTes résultats :\r\n" + more << int(SetAside);
+        QTest::newRow("no file, a cut copy") << QByteArray() << QByteArray("Ton niveau :\r\n1") << int(SetAside);
     }
     void temporaryCopies()
     {
         QFETCH(QByteArray, current);
         QFETCH(QByteArray, temporary);
-        QFETCH(bool, completes);
+        QFETCH(int, outcome);
         const std::optional<std::string> onDisk
             = current.isEmpty() ? std::nullopt : std::optional<std::string>(current.toStdString());
-        QCOMPARE(pupils::completesSave(temporary.toStdString(), onDisk), completes);
+        QCOMPARE(pupils::completesSave(temporary.toStdString(), onDisk), outcome == Completes);
+        QCOMPARE(outcome != Completes && pupils::isHeldIn(temporary.toStdString(), onDisk), outcome == Removed);
 
-        // On disk: completed in place, or set aside where the listing never shows it.
+        // On disk: completed in place, removed, or set aside where the listing never shows it
+        // as a pupil.
         if (onDisk)
             put(folder_ + "Alice", *onDisk);
         put(pupils::temporaryPath(folder_, "Alice"), temporary.toStdString());
         pupils::resolveInterruptedSaves(folder_, lock_);
         QVERIFY(!exists(pupils::temporaryPath(folder_, "Alice")));
-        QCOMPARE(readAll(folder_ + "Alice"), completes ? temporary.toStdString() : *onDisk);
-        QCOMPARE(exists(folder_ + ".~Alice.interrompu"), !completes);
+        if (onDisk || outcome == Completes)
+            QCOMPARE(readAll(folder_ + "Alice"), outcome == Completes ? temporary.toStdString() : *onDisk);
+        QCOMPARE(exists(folder_ + ".~Alice.interrompu"), outcome == SetAside);
         const pupils::Listing listing = pupils::listDirectory(folder_);
-        QCOMPARE(listing.pupils.size(), std::size_t(1));
-        QCOMPARE(listing.pupils[0].name, std::string("Alice"));
+        QCOMPARE(listing.pupils.size(), std::size_t(onDisk || outcome == Completes ? 1 : 0));
+        QCOMPARE(listing.setAside,
+                 outcome == SetAside ? std::vector<std::string>{".~Alice.interrompu"} : std::vector<std::string>{});
     }
 
-    // A second copy set aside does not replace the first.
-    void setAsideNamesAreFree()
+    // Copies set aside by earlier start-ups go at the next one once the file holds their games
+    // (another computer saved them since); the others stay, each under a name of its own.
+    void setAsideCopiesTidied()
     {
-        put(folder_ + "Alice", header + "1\r\nTes résultats :\r\n");
-        for (int i = 0; i < 2; ++i) {
-            put(pupils::temporaryPath(folder_, "Alice"), "Ton niv");
-            pupils::resolveInterruptedSave(folder_, "Alice");
-        }
-        QVERIFY(exists(folder_ + ".~Alice.interrompu"));
-        QVERIFY(exists(folder_ + ".~Alice.interrompu2"));
+        const std::string file = header + "1\r\nTes résultats :\r\n";
+        const std::string game = gameLine(1, 4) + "\r\n";
+        put(folder_ + "Alice", file);
+        put(pupils::temporaryPath(folder_, "Alice"), file + game + "des no");
+        pupils::resolveInterruptedSave(folder_, "Alice");
+        put(pupils::temporaryPath(folder_, "Alice"), file + game + gameLine(1, 9));
+        pupils::resolveInterruptedSave(folder_, "Alice");
+        put(folder_ + ".~Bob.interrompu7", "Ton niveau :\r\n3\r\n");
+        QCOMPARE(pupils::listDirectory(folder_).setAside,
+                 std::vector<std::string>({".~Alice.interrompu", ".~Alice.interrompu2", ".~Bob.interrompu7"}));
+
+        pupils::resolveInterruptedSaves(folder_, lock_);
+        QCOMPARE(pupils::listDirectory(folder_).setAside.size(), std::size_t(3)); // nothing held yet
+
+        put(folder_ + "Alice", header + "2\r\nTes résultats :\r\n" + game + gameLine(1, 9) + "\r\n");
+        pupils::resolveInterruptedSaves(folder_, lock_);
+        QCOMPARE(pupils::listDirectory(folder_).setAside,
+                 std::vector<std::string>({".~Alice.interrompu", ".~Bob.interrompu7"}));
     }
 
     // Links in the folder are no pupils, wherever they point, and are never written through.
@@ -301,16 +330,45 @@ private slots:
         QCOMPARE(QString::fromStdString(pupils::shownName(name.toStdString())), shown);
     }
 
-    // Work files are never pupils, and no pupil may take their names.
+    // Work files, files or folders, are never pupils nor folders of the class, and no pupil may
+    // take their names; named pipes and devices are never pupils either.
     void workFilesAreNoPupils()
     {
         put(folder_ + "Alice", header + "1\r\nTes résultats :\r\n");
         put(pupils::lockPath(folder_, "Alice"), "1\n");
+        put(pupils::temporaryPath(folder_, "Alice"), header);
         put(folder_ + ".~Alice.interrompu", "");
-        QCOMPARE(pupils::listDirectory(folder_).pupils.size(), std::size_t(1));
+        QVERIFY(QDir().mkpath(QString::fromStdString(folder_ + ".~journal")));
+        put(folder_ + ".~journal/Alice", "journal");
+        QCOMPARE(::mkfifo((folder_ + "Tube").c_str(), 0600), 0);
+        const pupils::Listing listing = pupils::listDirectory(folder_);
+        QCOMPARE(listing.pupils.size(), std::size_t(1));
+        QCOMPARE(listing.pupils[0].name, std::string("Alice"));
+        QVERIFY(listing.folders.empty());
+        QCOMPARE(listing.setAside, std::vector<std::string>{".~Alice.interrompu"});
         QCOMPARE(pupils::registration(folder_, ".~Bob.tmp", "invite"), pupils::Registration::Ignored);
         QCOMPARE(pupils::pupilOfTemporary(".~Alice.tmp"), std::string("Alice"));
         QCOMPARE(pupils::pupilOfTemporary("Alice.tmp"), std::string());
+    }
+
+    // A file far larger than any pupil's is refused before it is read.
+    void aHugeFileIsNotRead()
+    {
+        QFile huge(QString::fromStdString(folder_ + "Géant"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(pupils::largestPupilFile + 1)); // sparse: nothing is written
+        huge.close();
+        const QByteArray message = [&] {
+            try {
+                pupils::loadPupil(folder_, "Géant", lock_);
+            } catch (const pupils::PupilError &error) {
+                return QByteArray(error.what());
+            }
+            return QByteArray();
+        }();
+        QCOMPARE(message,
+                 "Le fichier de l'élève « Géant » est trop gros pour un fichier d'élève (16 Mo, au plus 16 Mo) : il "
+                 "n'est pas lu.");
     }
 
     void frenchCauses_data()
@@ -324,6 +382,7 @@ private slots:
         QTest::newRow("folder refused") << EACCES << true << "dossier en lecture seule";
         QTest::newRow("read-only mount") << EROFS << false << "dossier en lecture seule";
         QTest::newRow("missing") << ENOENT << false << "fichier introuvable";
+        QTest::newRow("name too long") << ENAMETOOLONG << true << "le nom du fichier est trop long pour ce dossier";
     }
     void frenchCauses()
     {

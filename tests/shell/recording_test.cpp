@@ -230,29 +230,33 @@ private slots:
     }
 
     // A save killed half-way left its temporary copy: at start-up it completes the save when it
-    // holds the whole file and more, else it is set aside; it is never a pupil of the list.
+    // holds the whole file and more, it goes when the file holds all it has, else it is set
+    // aside; it is never a pupil of the list.
     void temporaryCopiesAtStartUp_data()
     {
         QTest::addColumn<QByteArray>("copy");
         QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("setAside");
         const QByteArray whole = "Ton niveau :\r\n2\r\nTes résultats :\r\n15/12/2026 -> Niveau 1 - Fractionner une "
                                  "unité : 12 point(s).\r\n";
-        QTest::newRow("whole") << whole << true;
-        QTest::newRow("partial") << whole.left(whole.size() - 5) << false;
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("unrelated") << QByteArray("Ton niveau :\r\n5\r\nTes résultats :\r\nautre chose\r\n") << false;
+        QTest::newRow("whole") << whole << true << false;
+        QTest::newRow("partial") << whole.left(whole.size() - 5) << false << true;
+        QTest::newRow("empty") << QByteArray() << false << false;
+        QTest::newRow("unrelated") << QByteArray("Ton niveau :\r\n5\r\nTes résultats :\r\nautre chose\r\n") << false
+                                   << true;
     }
     void temporaryCopiesAtStartUp()
     {
         QFETCH(QByteArray, copy);
         QFETCH(bool, completed);
+        QFETCH(bool, setAside);
         put(folder() + "Alice", newFile);
         put(pupils::temporaryPath(folder(), "Alice"), copy.toStdString());
         form().Toutdebut(); // as the window's creation does
         QCOMPARE(listed(form()), (std::vector<std::string>{"Alice", "Bob"}));
         QCOMPARE(readAll(folder() + "Alice"), completed ? copy.toStdString() : newFile);
         QVERIFY(!QFile::exists(QString::fromStdString(pupils::temporaryPath(folder(), "Alice"))));
-        QCOMPARE(QFile::exists(QString::fromStdString(folder() + ".~Alice.interrompu")), !completed);
+        QCOMPARE(QFile::exists(QString::fromStdString(folder() + ".~Alice.interrompu")), setAside);
     }
 
     // A rewrite keeps the file's permissions, a read-only one included when root may write it.

@@ -1,0 +1,246 @@
+// Loading and saving through the window's own lock and writer, on real files: named pipes at a
+// pupil's file, at its temporary copy and at its lock never block; the lock a crash leaves never
+// locks a pupil out; a full disk and a name too long are told as what they are.
+
+#include "coretest.h"
+
+#include "pupils/directory.h"
+#include "pupils/session.h"
+#include "pupils/workfiles.h"
+#include "shell/folderlock.h"
+#include "shell/savefilewriter.h"
+#include "toolkit/filelock.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray newPupil = "Ton niveau :\r\n1\r\nTes résultats :\r\n";
+
+// Sets the file's time of last change `age` in the past.
+void age(const std::string &path, std::chrono::seconds age)
+{
+    const timespec when[2] = {{::time(nullptr) - age.count(), 0}, {::time(nullptr) - age.count(), 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), when, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// A process id that no process has: a child's, once it has ended.
+pid_t endedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string hostName()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+}
+
+} // namespace
+
+class LockedSavingTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir root_;
+    std::string folder_;
+    SaveFileWriter writer_;
+    FolderLock lock_;
+
+    pupils::Session session(const std::string &name)
+    {
+        pupils::Session session;
+        session.folder = folder_;
+        session.name = name;
+        session.lines = pupils::loadPupil(folder_, name, lock_).lines;
+        return session;
+    }
+
+    // The text of the failure of recording a game of the pupil, loaded before `change` ran.
+    QByteArray savingFails(const std::string &name, const std::function<void()> &change)
+    {
+        pupils::Session loaded = session(name);
+        change();
+        pupils::keepForRecording(loaded, pupils::gameResult(1, 1, 4, "15/12/2026"));
+        const QByteArray message = pupilErrorOf([&] { pupils::recordWaiting(loaded, writer_, lock_); });
+        if (message.isNull())
+            qWarning("the game was recorded");
+        return message;
+    }
+
+private slots:
+    void init()
+    {
+        folder_ = root_.path().toStdString() + "/Eleves/";
+        QDir(QString::fromStdString(folder_)).removeRecursively();
+        QVERIFY(QDir().mkpath(QString::fromStdString(folder_)));
+        ::alarm(20); // an open that blocks ends the test here rather than never
+    }
+    void cleanup() { ::alarm(0); }
+
+    // A named pipe where the game opens a file: refused at once, naming it.
+    void namedPipes_data()
+    {
+        QTest::addColumn<QByteArray>("pipe");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QByteArray>("loading");
+        QTest::addColumn<QByteArray>("saving");
+        QTest::newRow("at the pupil's file")
+            << QByteArray("Bea") << false
+            << QByteArray("Le fichier de l'élève « Bea » n'est pas un fichier ordinaire (c'est un dossier, un lien, "
+                          "un tube ou un périphérique) : il n'est pas lu.")
+            << QByteArray("La partie de « Bea » n'a pas pu être enregistrée : « Bea » n'est plus un fichier d'élève. "
+                          "Ses points attendent le prochain enregistrement.");
+        QTest::newRow("at its temporary copy")
+            << QByteArray(".~Bea.tmp") << true << QByteArray()
+            << QByteArray("La partie de « Bea » n'a pas pu être enregistrée : « .~Bea.tmp » n'est pas un fichier "
+                          "ordinaire (un tube, un dossier ou un lien) ; il faut le retirer du dossier de la classe. "
+                          "Ses points attendent le prochain enregistrement.");
+        QTest::newRow("at its lock")
+            << QByteArray(".~Bea.lock") << true
+            << QByteArray("Le fichier de l'élève « Bea » ne peut pas être lu : « .~Bea.lock », le verrou de son "
+                          "fichier, n'est pas un fichier ordinaire (un tube, un dossier ou un lien) ; il faut le "
+                          "retirer du dossier de la classe.")
+            << QByteArray("La partie de « Bea » n'a pas pu être enregistrée : « .~Bea.lock », le verrou de son "
+                          "fichier, n'est pas un fichier ordinaire (un tube, un dossier ou un lien) ; il faut le "
+                          "retirer du dossier de la classe. Ses points attendent le prochain enregistrement.");
+    }
+    void namedPipes()
+    {
+        QFETCH(QByteArray, pipe);
+        QFETCH(bool, listed);
+        QFETCH(QByteArray, loading);
+        QFETCH(QByteArray, saving);
+        const std::string path = folder_ + pipe.toStdString();
+        putFile(folder_ + "Bea", newPupil);
+        const auto makePipe = [&] {
+            QFile::remove(QString::fromStdString(path));
+            QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        };
+        makePipe();
+        QCOMPARE(pupilErrorOf([&] { pupils::loadPupil(folder_, "Bea", lock_); }), loading);
+        QCOMPARE(pupils::listDirectory(folder_).pupils.size(), std::size_t(listed ? 1 : 0));
+
+        QFile::remove(QString::fromStdString(path));
+        putFile(folder_ + "Bea", newPupil);
+        QCOMPARE(savingFails("Bea", makePipe), saving);
+    }
+
+    // A lock left by a program killed on this computer, whole or empty (made where files
+    // cannot be linked), or by another computer long stopped: the next load and save go
+    // through within a second.
+    void leftLocks_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("ageInSeconds");
+        const QByteArray here = QByteArray::fromStdString(hostName());
+        QTest::newRow("a program ended here") << QByteArray::number(endedProcess()) + "\nfractions\n" + here + "\n"
+                                              << 0;
+        QTest::newRow("empty") << QByteArray() << 3;
+        QTest::newRow("cut short") << QByteArray("12") << 3;
+        QTest::newRow("another computer, stopped")
+            << QByteArray("4242\nfractions\nposte-7\n") << int(FolderLock::stale.count() / 1000 + 1);
+    }
+    void leftLocks()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, ageInSeconds);
+        putFile(folder_ + "Dan", newPupil);
+        const std::string lock = pupils::lockPath(folder_, "Dan");
+        const auto leave = [&] {
+            putFile(lock, content);
+            age(lock, std::chrono::seconds(ageInSeconds));
+        };
+        QElapsedTimer elapsed;
+        leave();
+        elapsed.start();
+        pupils::Session loaded = session("Dan");
+        QVERIFY2(elapsed.elapsed() < 1000, "loading waited");
+        leave();
+        elapsed.restart();
+        pupils::keepForRecording(loaded, pupils::gameResult(1, 1, 4, "15/12/2026"));
+        QVERIFY(pupils::recordWaiting(loaded, writer_, lock_));
+        QVERIFY2(elapsed.elapsed() < 1000, "saving waited");
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(lock)));
+        QCOMPARE(pupils::readPupilFile(folder_ + "Dan", "Dan").lines.size(), std::size_t(4));
+    }
+
+    // A lock held by a program that runs, here or on another computer, is waited for.
+    void liveLocksAreWaitedFor_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("this program") << QByteArray::number(::getpid()) + "\nfractions\n"
+                + QByteArray::fromStdString(hostName()) + "\n";
+        QTest::newRow("another computer") << QByteArray("4242\nfractions\nposte-7\n");
+    }
+    void liveLocksAreWaitedFor()
+    {
+        QFETCH(QByteArray, content);
+        const std::string lock = pupils::lockPath(folder_, "Dan");
+        putFile(lock, content);
+        bool ran = false;
+        const toolkit::Locked locked
+            = toolkit::runLocked(lock, std::chrono::milliseconds(200), FolderLock::stale, [&] { ran = true; });
+        QCOMPARE(locked.outcome, toolkit::Locked::Busy);
+        QVERIFY(!ran);
+        QVERIFY(QFileInfo::exists(QString::fromStdString(lock)));
+    }
+
+    // A pupil's name whose lock's name would pass the folder's longest name: a file made by
+    // another program loads (no save can be under way), and saving it tells why it cannot.
+    void aNameTooLongForItsLock()
+    {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(root_.path()));
+        folder_ = "E/"; // a short path: the file's own path stays within the longest allowed
+        QVERIFY(QDir().mkpath(QStringLiteral("E")));
+        const std::string name(250, 'n');
+        putFile(folder_ + name, newPupil);
+        QVERIFY(!pupils::loadPupil(folder_, name, lock_).lines.empty());
+        const QByteArray message = savingFails(name, [] {});
+        QVERIFY(QDir::setCurrent(before));
+        QVERIFY2(message.contains("le verrou du fichier ne peut pas être créé : le nom du fichier est trop long"),
+                 message);
+    }
+
+    // A disk with no byte free (a small memory file system, mounted where the system allows it).
+    void aFullDisk()
+    {
+        const std::string disk = root_.path().toStdString() + "/disque";
+        QVERIFY(QDir().mkpath(QString::fromStdString(disk)));
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no file system can be mounted here");
+        folder_ = disk + "/";
+        putFile(folder_ + "Eve", newPupil);
+        pupils::Session loaded = session("Eve");
+        {
+            QFile filler(QString::fromStdString(disk + "/.~remplissage"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) { }
+        }
+        pupils::keepForRecording(loaded, pupils::gameResult(1, 1, 4, "15/12/2026"));
+        const QByteArray saving = pupilErrorOf([&] { pupils::recordWaiting(loaded, writer_, lock_); });
+        SaveFileWriter writer;
+        const QByteArray registering = pupilErrorOf([&] { pupils::registerPupil(writer, lock_, folder_, "Fay"); });
+        QCOMPARE(::umount(disk.c_str()), 0);
+        QVERIFY2(saving.contains("le disque est plein") && !saving.contains("lecture seule"), saving);
+        QVERIFY2(registering.contains("le disque est plein") && !registering.contains("lecture seule"), registering);
+    }
+};
+
+QTEST_APPLESS_MAIN(LockedSavingTest)
+#include "lockedsaving_test.moc"
