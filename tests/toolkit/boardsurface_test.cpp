@@ -433,6 +433,13 @@ void BoardSurfaceTest::changesAreToldPieceByPiece()
     window.board->piecesChanged(0, 4);
     QCoreApplication::processEvents();
     QVERIFY(told().empty());
+
+    // The count shrinks: the pieces gone are hidden, though the change named others.
+    window.pieces.pieces.pop_back();
+    window.board->piecesChanged(0, 0);
+    QTRY_COMPARE(countOf(QAccessible::ObjectReorder), 1);
+    QCOMPARE(countOf(QAccessible::ObjectHide), 1);
+    QCOMPARE(childNames(board), (QStringList{"piece 0", "renamed", "piece 3"}));
 }
 
 void BoardSurfaceTest::manyChangesAreToldOnce()
