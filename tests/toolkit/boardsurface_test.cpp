@@ -440,6 +440,15 @@ void BoardSurfaceTest::changesAreToldPieceByPiece()
     QTRY_COMPARE(countOf(QAccessible::ObjectReorder), 1);
     QCOMPARE(countOf(QAccessible::ObjectHide), 1);
     QCOMPARE(childNames(board), (QStringList{"piece 0", "renamed", "piece 3"}));
+
+    // The board renamed and described anew, once each.
+    told().clear();
+    window.board->setAccessibleName("Plateau : 3 morceaux");
+    window.board->setAccessibleName("Plateau : 3 morceaux");
+    window.board->setAccessibleDescription("Coupe une bande.");
+    QCOMPARE(countOf(QAccessible::NameChanged, QStringLiteral("Plateau : 3 morceaux")), 1);
+    QCOMPARE(countOf(QAccessible::DescriptionChanged), 1);
+    QCOMPARE(told().size(), std::size_t(2));
 }
 
 void BoardSurfaceTest::manyChangesAreToldOnce()
