@@ -343,6 +343,11 @@ bool assistiveListening() { return listening(); }
 void tellAssistive(QAccessibleEvent &event)
 {
     QAccessible::updateAccessibility(&event);
+    tellAccessibilityListener(event);
+}
+
+void tellAccessibilityListener(QAccessibleEvent &event)
+{
     if (listener())
         listener()(&event);
 }

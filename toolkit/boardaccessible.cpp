@@ -310,29 +310,36 @@ void noteBoardChange(BoardWidget &board, int first, int last, bool cursorLost)
     const PieceSource *source = sourceOf(board);
     const int count = source ? source->count() : 0;
     std::vector<std::uint8_t> &states = board.pieceStates;
+    const int known = int(states.size());
     const bool every = first < 0;
     if (every) {
         first = 0;
-        last = std::max(count, int(states.size())) - 1;
+        last = count - 1;
     }
-    last = std::min(last, std::max(count, int(states.size())) - 1);
+    first = std::max(first, 0);
+    last = std::min(last, count - 1);
+    // Pieces gone with a smaller count changed too, whether told or not.
+    const int changed = std::max(0, last - first + 1) + std::max(0, known - count);
     const bool listening = assistiveListening();
     BoardWidget::AccessibilityNews &news = board.news;
-    if (listening && !news.many && (every || int(news.pieces.size()) + (last - first + 1) > fewPieces)) {
+    if (listening && !news.many && (every || int(news.pieces.size()) + changed > fewPieces)) {
         news.many = true;
         news.pieces.clear();
     }
-    if (int(states.size()) < count)
-        states.resize(std::size_t(count), 0);
-    for (int index = std::max(first, 0); index <= last; ++index) {
-        const std::uint8_t before = states[std::size_t(index)];
+    auto note = [&](int index) {
+        const std::uint8_t before = std::size_t(index) < states.size() ? states[std::size_t(index)] : 0;
         if (listening && !news.many && std::none_of(news.pieces.begin(), news.pieces.end(), [index](const auto &piece) {
                 return piece.first == index;
             }))
             news.pieces.emplace_back(index, before);
+    };
+    for (int index = count; index < known; ++index)
+        note(index);
+    states.resize(std::size_t(count), 0);
+    for (int index = first; index <= last; ++index) {
+        note(index);
         states[std::size_t(index)] = statesOf(source, index);
     }
-    states.resize(std::size_t(count));
     if (!listening)
         return;
     news.cursorLost = news.cursorLost || cursorLost;

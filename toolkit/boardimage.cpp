@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace toolkit {
 
@@ -53,13 +54,19 @@ QRect BoardImage::changed(const PieceSource *source, int first, int last)
     return area;
 }
 
+// The first row is written pixel by pixel, the others copied from it: the copy is the C
+// library's, the fastest way to move memory here.
 void BoardImage::fill(const QRect &area, QRgb colour)
 {
-    const int width = area.width();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(y)) + area.left();
-        std::fill_n(line, width, colour);
-    }
+    if (area.isEmpty())
+        return;
+    const qsizetype stride = image_.bytesPerLine();
+    uchar *row = image_.bits() + area.top() * stride + qsizetype(area.left()) * qsizetype(sizeof(QRgb));
+    auto *first = reinterpret_cast<QRgb *>(row);
+    std::fill_n(first, area.width(), colour);
+    const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
+    for (int y = 1; y < area.height(); ++y)
+        std::memcpy(row + y * stride, first, bytes);
 }
 
 // As Qt's painter draws a rectangle with a one-pixel pen inside its bounds: the outline on its

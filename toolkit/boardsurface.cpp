@@ -6,6 +6,8 @@
 #include "piecesource.h"
 #include "qtsupport.h"
 
+#include <QAccessible>
+
 #include <limits>
 
 namespace toolkit {
@@ -112,16 +114,25 @@ void BoardSurface::setBevel(Bevel bevel)
     board().update();
 }
 
+// Qt tells the platform of the new text; the test listener hears it too.
 void BoardSurface::setAccessibleName(std::string name)
 {
+    if (name == accessibleName_)
+        return;
     accessibleName_ = std::move(name);
     board().setAccessibleName(toDisplay(accessibleName_));
+    QAccessibleEvent renamed(&board(), QAccessible::NameChanged);
+    tellAccessibilityListener(renamed);
 }
 
 void BoardSurface::setAccessibleDescription(std::string description)
 {
+    if (description == accessibleDescription_)
+        return;
     accessibleDescription_ = std::move(description);
     board().setAccessibleDescription(toDisplay(accessibleDescription_));
+    QAccessibleEvent described(&board(), QAccessible::DescriptionChanged);
+    tellAccessibilityListener(described);
 }
 
 } // namespace toolkit

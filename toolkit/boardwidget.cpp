@@ -18,6 +18,8 @@ BoardWidget::BoardWidget(BoardSurface &surface, QWidget *parent)
     , surface_(surface)
 {
     installBoardAccessibility();
+    // The kept image covers every pixel, background included: Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     image_.resize(size(), devicePixelRatioF());
 }
 
@@ -53,8 +55,15 @@ void BoardWidget::paintEvent(QPaintEvent *event)
 {
     if (image_.image().size() != (QSizeF(size()) * devicePixelRatioF()).toSize())
         image_.resize(size(), devicePixelRatioF());
-    image_.refresh(surface_.source(), palette().color(backgroundRole()),
-                   [this](QPainter &painter) { drawFrame(&painter); });
+    // The background's colour may differ between an active and an inactive window.
+    const QColor background = palette().color(backgroundRole());
+    if (background != background_) {
+        background_ = background;
+        image_.invalidateAll();
+        if (event->rect() != rect())
+            update();
+    }
+    image_.refresh(surface_.source(), background, [this](QPainter &painter) { drawFrame(&painter); });
     QPainter painter(this);
     // Scaled down on a small screen, the pieces keep sharp edges, as drawn shapes do.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -87,8 +96,7 @@ void BoardWidget::resizeEvent(QResizeEvent *event)
 void BoardWidget::changeEvent(QEvent *event)
 {
     QFrame::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
-        || event->type() == QEvent::EnabledChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         image_.invalidateAll();
         update();
     }

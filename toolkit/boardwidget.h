@@ -69,6 +69,7 @@ private:
     BoardSurface &surface_;
     BoardImage image_;
     QRect ringShown_; // where the cursor's ring was last drawn
+    QColor background_;
 };
 
 } // namespace toolkit

@@ -93,6 +93,8 @@ private:
 void watchAssistiveClients();
 bool assistiveListening();
 void tellAssistive(QAccessibleEvent &event);
+// For an event Qt has already sent to the platform itself.
+void tellAccessibilityListener(QAccessibleEvent &event);
 
 // Assistive technology sees a surface's shapes as its children (accessibility.cpp): the
 // surfaces install this once, and a shape leaving its surface forgets its interface.

@@ -433,6 +433,22 @@ void BoardSurfaceTest::changesAreToldPieceByPiece()
     window.board->piecesChanged(0, 4);
     QCoreApplication::processEvents();
     QVERIFY(told().empty());
+
+    // The count shrinks: the pieces gone are hidden, though the change named others.
+    window.pieces.pieces.pop_back();
+    window.board->piecesChanged(0, 0);
+    QTRY_COMPARE(countOf(QAccessible::ObjectReorder), 1);
+    QCOMPARE(countOf(QAccessible::ObjectHide), 1);
+    QCOMPARE(childNames(board), (QStringList{"piece 0", "renamed", "piece 3"}));
+
+    // The board renamed and described anew, once each.
+    told().clear();
+    window.board->setAccessibleName("Plateau : 3 morceaux");
+    window.board->setAccessibleName("Plateau : 3 morceaux");
+    window.board->setAccessibleDescription("Coupe une bande.");
+    QCOMPARE(countOf(QAccessible::NameChanged, QStringLiteral("Plateau : 3 morceaux")), 1);
+    QCOMPARE(countOf(QAccessible::DescriptionChanged), 1);
+    QCOMPARE(told().size(), std::size_t(2));
 }
 
 void BoardSurfaceTest::manyChangesAreToldOnce()
