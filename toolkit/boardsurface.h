@@ -34,7 +34,7 @@ public:
     void piecesChanged(int first, int last);
     void allChanged();
 
-    // A left mouse-down on a shown piece (the topmost: a later piece lies over an earlier one),
+    // A mouse-down of any button on a shown piece (the topmost: a later piece lies over an earlier one),
     // or Space or Enter on the keyboard's cursor.
     void setOnPress(PressHandler handler) { onPress_ = std::move(handler); }
     // Runs the press handler on a shown piece, inside the error boundary.

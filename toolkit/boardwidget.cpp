@@ -105,7 +105,7 @@ void BoardWidget::changeEvent(QEvent *event)
 void BoardWidget::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    const int piece = event->button() == Qt::LeftButton ? surface_.pieceAt(at.x(), at.y()) : -1;
+    const int piece = surface_.pieceAt(at.x(), at.y()); // any button presses, as on the shapes it replaces
     if (piece < 0) {
         QFrame::mousePressEvent(event);
         return;

@@ -1,5 +1,5 @@
-// The board as the window shows it: the red panel, a shape per piece, the unit-count field and
-// the boxes that refuse a count or a cut.
+// The board as the window shows it: the red surface drawn from the game's pieces, the
+// unit-count field, real clicks on pieces, and the boxes that refuse a count or a cut.
 
 #include "support/gamefixture.h"
 #include "windowboard.h"
@@ -20,8 +20,8 @@ private slots:
     void cleanup() { fixture_.reset(); }
 
     void firstBoardHasOneYellowStrip();
-    void shapesFollowThePieces_data();
-    void shapesFollowThePieces();
+    void surfaceFollowsThePieces_data();
+    void surfaceFollowsThePieces();
     void newBoardReplacesTheOld();
     void emptyBoardIsReplacedWithoutError();
     void emptyFieldCountsAsOne();
@@ -29,30 +29,30 @@ private slots:
     void countThatIsNotAWholeNumberIsRefused();
     void keyFilterAndWording_data();
     void keyFilterAndWording();
-    void clearingWithoutBoardDoesNothing();
-    void clearingDestroysHiddenPiecesToo();
+    void leavingTheGameClearsTheBoard();
     void mouseClickTogglesTheMark_data();
     void mouseClickTogglesTheMark();
-    void selectionButtonsRedrawTheShapes();
+    void selectionButtonsRedrawThePieces();
     void withoutBoardTheButtonsChangeNothing();
-    void selectionToolsShowAndHide();
+    void selectionToolsFollowTheActivity();
     void cutRefusedWhenTheReportCouldNotBeExact();
 
 private:
     TForm1 &form() { return fixture_->form(); }
-    toolkit::Shape *shape(int n) { return support::pieceShape(form(), n); }
+    const board::Board &board() { return form().game.board(); }
+    toolkit::PieceLook drawn(int n) { return support::drawnPiece(form(), n); }
+    std::string hint(int n) { return form().Dpanel->source()->hint(n - 1); }
+    int count() { return form().Dpanel->source()->count(); }
     // A real press and release of the mouse over the middle of the piece.
     void mouseClick(int n, Qt::MouseButton button)
     {
-        const toolkit::Shape *p = shape(n);
-        const QPoint middle(p->left() + p->width() / 2, p->top() + p->height() / 2);
-        QTest::mouseClick(form().Dpanel->widget(), button, {}, middle);
+        QTest::mouseClick(form().Dpanel->widget(), button, {}, support::pieceMiddle(form(), n));
     }
     // Cuts the last piece in 11, times over.
     void cutLastBy11(int times)
     {
         for (int i = 0; i < times; ++i)
-            support::cut(form(), {form().board.size()}, 11);
+            support::cut(form(), {board().size()}, 11);
     }
     std::unique_ptr<GameFixture> fixture_;
 };
@@ -61,31 +61,29 @@ void BoardWindowTest::firstBoardHasOneYellowStrip()
 {
     form().BitBtn6->click(); // the field holds its initial "1"
 
-    auto *panel = form().find<toolkit::Panel>("FPanel1");
-    QVERIFY(panel);
-    QCOMPARE(form().Dpanel, panel);
-    QCOMPARE(panel->colour(), std::optional<toolkit::Colour>(0x0000FF));
-    QCOMPARE(panel->caption(), std::string());
-    QCOMPARE(QRect(panel->left(), panel->top(), panel->width(), panel->height()), QRect(30, 75, 864, 420));
-    QCOMPARE(form().board.size(), 1);
-    QCOMPARE(form().board.unitStrips(), 1);
-    QCOMPARE(form().board.deselectedBrush(), colours::strip);
+    toolkit::BoardSurface *surface = form().Dpanel;
+    QCOMPARE(form().find<toolkit::BoardSurface>("FPanel1"), surface);
+    QVERIFY(surface->visible());
+    QCOMPARE(surface->colour(), std::optional<toolkit::Colour>(0x0000FF));
+    QCOMPARE(QRect(surface->left(), surface->top(), surface->width(), surface->height()), QRect(30, 75, 864, 420));
+    QCOMPARE(board().size(), 1);
+    QCOMPARE(board().unitStrips(), 1);
+    QCOMPARE(board().deselectedBrush(), colours::strip);
 
-    QCOMPARE(form().pieceShapes().size(), std::size_t(1));
-    toolkit::Shape *strip = shape(1);
-    QCOMPARE(strip->parent(), static_cast<toolkit::ShapeHost *>(panel));
-    QCOMPARE(QRect(strip->left(), strip->top(), strip->width(), strip->height()), QRect(30, 35, 804, 350));
-    QCOMPARE(strip->brushColour(), toolkit::Colour(0x00FFFF));
-    QCOMPARE(strip->penColour(), toolkit::Colour(0));
-    QCOMPARE(strip->hint(), std::string("1"));
-    QCOMPARE(strip->tag(), 1);
-    QVERIFY(!strip->showHint());
-    QVERIFY(strip->visible());
-    QVERIFY(strip->enabled());
-    QVERIFY(strip->onMouseDown());
+    QCOMPARE(count(), 1);
+    const toolkit::PieceLook strip = drawn(1);
+    QCOMPARE(QRect(strip.left, strip.top, strip.width, strip.height), QRect(30, 35, 804, 350));
+    QCOMPARE(strip.brush, toolkit::Colour(0x00FFFF));
+    QCOMPARE(strip.pen, toolkit::Colour(0));
+    QVERIFY(strip.shown);
+    QCOMPARE(hint(1), std::string()); // a whole strip has no tooltip
+    QCOMPARE(support::shownColour(form(), 1), toolkit::Colour(0x00FFFF));
+    const QImage shown = surface->widget()->grab().toImage();
+    QCOMPARE(shown.pixelColor(10, 10), QColor(255, 0, 0)); // the red board around it
+    QCOMPARE(shown.pixelColor(30, 35), QColor(0, 0, 0)); // its black outline
 }
 
-void BoardWindowTest::shapesFollowThePieces_data()
+void BoardWindowTest::surfaceFollowsThePieces_data()
 {
     QTest::addColumn<QString>("recipe");
     QTest::addColumn<QList<int>>("clicks"); // pieces selected at the end
@@ -95,7 +93,7 @@ void BoardWindowTest::shapesFollowThePieces_data()
     QTest::newRow("a fifth cut in 3, a part erased") << "1 1/5 3/3 -8" << QList<int>{2, 9};
 }
 
-void BoardWindowTest::shapesFollowThePieces()
+void BoardWindowTest::surfaceFollowsThePieces()
 {
     QFETCH(QString, recipe);
     QFETCH(QList<int>, clicks);
@@ -104,55 +102,53 @@ void BoardWindowTest::shapesFollowThePieces()
     for (int n : clicks)
         support::click(form(), {n});
 
-    QCOMPARE(int(form().pieceShapes().size()), form().board.size());
-    for (int i = 1; i <= form().board.size(); ++i) {
-        const board::Piece &piece = form().board.piece(i);
-        const toolkit::Shape *drawn = shape(i);
-        QCOMPARE(QRect(drawn->left(), drawn->top(), drawn->width(), drawn->height()),
+    QCOMPARE(count(), board().size());
+    for (int i = 1; i <= board().size(); ++i) {
+        const board::Piece &piece = board().piece(i);
+        const toolkit::PieceLook look = drawn(i);
+        QCOMPARE(QRect(look.left, look.top, look.width, look.height),
                  QRect(piece.left, piece.top, piece.width, piece.height));
-        QCOMPARE(drawn->brushColour(), toolkit::Colour(piece.brush));
-        QCOMPARE(drawn->penColour(), toolkit::Colour(piece.pen()));
-        QCOMPARE(drawn->visible(), piece.shown);
-        QCOMPARE(drawn->hint(), std::to_string(piece.denominator));
-        QCOMPARE(drawn->showHint(), piece.denominator != 1); // only a cut piece shows its tooltip
-        QCOMPARE(drawn->tag(), i);
-        QCOMPARE(drawn->parent(), static_cast<toolkit::ShapeHost *>(form().Dpanel));
-        QVERIFY(drawn->onMouseDown());
+        QCOMPARE(look.brush, toolkit::Colour(piece.brush));
+        QCOMPARE(look.pen, toolkit::Colour(piece.pen()));
+        QCOMPARE(look.shown, piece.shown);
+        // Only a cut piece shows its denominator as a tooltip.
+        QCOMPARE(hint(i), piece.denominator != 1 ? std::to_string(piece.denominator) : std::string());
+        if (piece.shown && piece.width > 2 && piece.height > 2)
+            QCOMPARE(support::shownColour(form(), i), toolkit::Colour(piece.brush));
     }
     for (int n : clicks)
-        QCOMPARE(shape(n)->penColour(), toolkit::Colour(0xFFFFFF));
+        QCOMPARE(drawn(n).pen, toolkit::Colour(0xFFFFFF));
 }
 
 void BoardWindowTest::newBoardReplacesTheOld()
 {
     support::newBoard(form(), "2");
     support::cut(form(), {1}, 3); // pieces 3 to 5, lime
-    QCOMPARE(form().pieceShapes().size(), std::size_t(5));
+    QCOMPARE(count(), 5);
 
     support::newBoard(form(), "2");
 
-    QCOMPARE(form().find<toolkit::Panel>("FPanel1"), form().Dpanel);
-    QCOMPARE(form().pieceShapes().size(), std::size_t(2));
-    QCOMPARE(form().board.deselectedBrush(), colours::strip);
+    QCOMPARE(count(), 2);
+    QCOMPARE(board().deselectedBrush(), colours::strip);
     for (int i : {1, 2}) {
-        QVERIFY(shape(i)->visible());
-        QCOMPARE(shape(i)->brushColour(), toolkit::Colour(0x00FFFF));
-        QCOMPARE(shape(i)->hint(), std::string("1"));
-        QVERIFY(!shape(i)->showHint());
+        QVERIFY(drawn(i).shown);
+        QCOMPARE(drawn(i).brush, toolkit::Colour(0x00FFFF));
+        QCOMPARE(hint(i), std::string());
+        QCOMPARE(support::shownColour(form(), i), toolkit::Colour(0x00FFFF));
     }
 }
 
 void BoardWindowTest::emptyBoardIsReplacedWithoutError()
 {
     support::newBoard(form(), "0");
-    QVERIFY(form().find<toolkit::Panel>("FPanel1"));
-    QCOMPARE(form().board.size(), 0);
-    QCOMPARE(form().board.unitStrips(), 0);
-    QVERIFY(form().pieceShapes().empty());
+    QVERIFY(form().Dpanel->visible());
+    QCOMPARE(board().size(), 0);
+    QCOMPARE(board().unitStrips(), 0);
+    QCOMPARE(count(), 0);
 
     support::newBoard(form(), "3");
-    QCOMPARE(form().pieceShapes().size(), std::size_t(3));
-    QCOMPARE(form().board.unitStrips(), 3);
+    QCOMPARE(count(), 3);
+    QCOMPARE(board().unitStrips(), 3);
     QVERIFY(fixture_->boxes().errors.empty());
     QVERIFY(fixture_->boxes().messages.empty());
 }
@@ -166,7 +162,7 @@ void BoardWindowTest::emptyFieldCountsAsOne()
 
     support::newBoard(form(), "");
     QCOMPARE(form().Eunite->text(), std::string("1"));
-    QCOMPARE(form().board.size(), 1);
+    QCOMPARE(board().size(), 1);
     QVERIFY(fixture_->boxes().messages.empty());
 }
 
@@ -183,18 +179,16 @@ void BoardWindowTest::countThatIsNotAWholeNumberIsRefused()
     QFETCH(QString, text);
     support::newBoard(form(), "2");
     support::click(form(), {2});
-    toolkit::Panel *before = form().Dpanel;
 
     support::newBoard(form(), text.toStdString());
 
     QCOMPARE(fixture_->boxes().messages.size(), std::size_t(1));
     QVERIFY(fixture_->boxes().messages[0].find("nombre entier") != std::string::npos);
     QVERIFY(fixture_->boxes().errors.empty());
-    QCOMPARE(form().Dpanel, before);
-    QCOMPARE(form().find<toolkit::Panel>("FPanel1"), before);
-    QCOMPARE(form().pieceShapes().size(), std::size_t(2));
-    QCOMPARE(form().board.unitStrips(), 2);
-    QCOMPARE(shape(2)->penColour(), toolkit::Colour(0xFFFFFF));
+    QVERIFY(form().Dpanel->visible());
+    QCOMPARE(count(), 2);
+    QCOMPARE(board().unitStrips(), 2);
+    QCOMPARE(drawn(2).pen, toolkit::Colour(0xFFFFFF));
     QCOMPARE(form().Eunite->text(), text.toStdString()); // left for the pupil to correct
 }
 
@@ -238,32 +232,25 @@ void BoardWindowTest::keyFilterAndWording()
     QCOMPARE(QString::fromStdString(form().BitBtn6->caption()), button);
 }
 
-void BoardWindowTest::clearingWithoutBoardDoesNothing()
+// Leaving the game clears the board, hidden pieces too; the board's brush stays.
+void BoardWindowTest::leavingTheGameClearsTheBoard()
 {
-    form().detruireTout();
-    QVERIFY(!form().Dpanel);
-    QVERIFY(!form().find<toolkit::Panel>("FPanel1"));
-    QVERIFY(form().pieceShapes().empty());
-    QVERIFY(!form().board.exists());
-}
+    form().MenuItem6->click(); // with no board, nothing to clear
+    QVERIFY(!form().Dpanel->visible());
+    QVERIFY(!board().exists());
 
-void BoardWindowTest::clearingDestroysHiddenPiecesToo()
-{
+    support::startGame(form(), 1);
     support::newBoard(form(), "2");
     support::cut(form(), {1, 2}, 5); // pieces 1 and 2 hidden, 3 to 12 shown
-    QCOMPARE(form().pieceShapes().size(), std::size_t(12));
+    QCOMPARE(count(), 12);
 
-    form().detruireTout();
+    form().MenuItem6->click();
 
-    QVERIFY(!form().Dpanel);
-    QVERIFY(!form().find<toolkit::Panel>("FPanel1"));
-    QVERIFY(form().pieceShapes().empty());
-    QCOMPARE(form().board.size(), 0);
-    QCOMPARE(form().board.unitStrips(), 2);
-    QCOMPARE(form().board.deselectedBrush(), colours::cut);
-
-    form().detruireTout(); // a second clearing finds nothing to do
-    QVERIFY(form().pieceShapes().empty());
+    QVERIFY(!form().Dpanel->visible());
+    QVERIFY(!board().exists());
+    QCOMPARE(count(), 0);
+    QCOMPARE(board().unitStrips(), 2);
+    QCOMPARE(board().deselectedBrush(), colours::cut);
 }
 
 void BoardWindowTest::mouseClickTogglesTheMark_data()
@@ -288,37 +275,38 @@ void BoardWindowTest::mouseClickTogglesTheMark()
     const std::vector<std::string> report = form().LiBilan->all();
 
     mouseClick(1, button);
-    QVERIFY(form().board.piece(1).selected);
-    QCOMPARE(shape(1)->penColour(), toolkit::Colour(0xFFFFFF));
-    QCOMPARE(shape(1)->brushColour(), toolkit::Colour(0x08F7AA));
+    QVERIFY(board().piece(1).selected);
+    QCOMPARE(drawn(1).pen, toolkit::Colour(0xFFFFFF));
+    QCOMPARE(support::shownColour(form(), 1), toolkit::Colour(0x08F7AA));
 
     mouseClick(1, button);
-    QVERIFY(!form().board.piece(1).selected);
-    QCOMPARE(shape(1)->penColour(), toolkit::Colour(0));
-    QCOMPARE(shape(1)->brushColour(), brushAfter);
+    QVERIFY(!board().piece(1).selected);
+    QCOMPARE(drawn(1).pen, toolkit::Colour(0));
+    QCOMPARE(support::shownColour(form(), 1), brushAfter);
 
     QCOMPARE(form().LiBilan->all(), report); // selecting never reports
 }
 
-void BoardWindowTest::selectionButtonsRedrawTheShapes()
+void BoardWindowTest::selectionButtonsRedrawThePieces()
 {
     boardtest::play(form(), "1 1/3 -2"); // piece 2 hidden, with the selected brush
-    QVERIFY(!shape(2)->visible());
-    QCOMPARE(shape(2)->brushColour(), toolkit::Colour(0x08F7AA));
+    QVERIFY(!drawn(2).shown);
+    QCOMPARE(drawn(2).brush, toolkit::Colour(0x08F7AA));
     const std::vector<std::string> report = form().LiBilan->all();
 
     form().BitTout->click();
     for (int i : {3, 4}) {
-        QCOMPARE(shape(i)->penColour(), toolkit::Colour(0xFFFFFF));
-        QCOMPARE(shape(i)->brushColour(), toolkit::Colour(0x08F7AA));
+        QCOMPARE(drawn(i).pen, toolkit::Colour(0xFFFFFF));
+        QCOMPARE(support::shownColour(form(), i), toolkit::Colour(0x08F7AA));
     }
-    QCOMPARE(shape(1)->penColour(), toolkit::Colour(0));
+    QCOMPARE(drawn(1).pen, toolkit::Colour(0));
 
     form().BitAucun->click();
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(shape(i)->penColour(), toolkit::Colour(0));
-        QCOMPARE(shape(i)->brushColour(), toolkit::Colour(0x00FF00));
+        QCOMPARE(drawn(i).pen, toolkit::Colour(0));
+        QCOMPARE(drawn(i).brush, toolkit::Colour(0x00FF00));
     }
+    QCOMPARE(support::shownColour(form(), 3), toolkit::Colour(0x00FF00));
     QCOMPARE(form().LiBilan->all(), report); // neither button reports
 }
 
@@ -330,22 +318,23 @@ void BoardWindowTest::withoutBoardTheButtonsChangeNothing()
 
     form().BitEffacer->click();
 
-    QVERIFY(form().pieceShapes().empty());
+    QVERIFY(!form().Dpanel->visible());
     QCOMPARE(form().LiBilan->get(1), std::string("Nombre de morceaux :0"));
     QVERIFY(fixture_->boxes().errors.empty());
 }
 
-void BoardWindowTest::selectionToolsShowAndHide()
+// The erase button and the fraction show in the activity that represents fractions only.
+void BoardWindowTest::selectionToolsFollowTheActivity()
 {
-    form().effacerSelec();
+    support::startGame(form(), 1);
     QVERIFY(!form().BitEffacer->visible());
     QVERIFY(!form().Ldivid->visible());
     QVERIFY(!form().Ldiviz->visible());
-    QVERIFY(form().LBouts->visible());
+    QVERIFY(!form().LBouts->visible());
     QVERIFY(form().Lbarre->visible());
 
-    form().LBouts->setVisible(false);
-    form().afficherSelec();
+    form().MenuItem6->click();
+    support::startGame(form(), 6);
     QVERIFY(form().BitEffacer->visible());
     QVERIFY(form().LBouts->visible());
     QVERIFY(form().Ldivid->visible());
@@ -357,11 +346,10 @@ void BoardWindowTest::cutRefusedWhenTheReportCouldNotBeExact()
     support::newBoard(form(), "1");
     cutLastBy11(8);
     QVERIFY(fixture_->boxes().messages.empty());
-    QCOMPARE(shape(form().board.size())->hint(), std::string("214358881"));
-    QVERIFY(shape(form().board.size())->showHint());
+    QCOMPARE(hint(board().size()), std::string("214358881"));
     QCOMPARE(form().LiBilan->get(5), std::string("ppcm : 214358881"));
-    support::click(form(), {form().board.size()});
-    const board::Board before = form().board;
+    support::click(form(), {board().size()});
+    const board::Board before = board();
     const std::vector<std::string> report = form().LiBilan->all();
 
     support::cutButton(form(), 11)->click(); // 11^9 is past 32 bits
@@ -369,9 +357,9 @@ void BoardWindowTest::cutRefusedWhenTheReportCouldNotBeExact()
     QCOMPARE(fixture_->boxes().messages.size(), std::size_t(1));
     QVERIFY(fixture_->boxes().messages[0].find("Impossible de couper") != std::string::npos);
     QVERIFY(fixture_->boxes().errors.empty());
-    QVERIFY(form().board.pieces() == before.pieces()); // the selection mark included
-    QCOMPARE(form().pieceShapes().size(), std::size_t(before.size()));
-    QCOMPARE(shape(before.size())->penColour(), toolkit::Colour(0xFFFFFF));
+    QVERIFY(board().pieces() == before.pieces()); // the selection mark included
+    QCOMPARE(count(), before.size());
+    QCOMPARE(drawn(before.size()).pen, toolkit::Colour(0xFFFFFF));
     QCOMPARE(form().LiBilan->all(), report);
 }
 

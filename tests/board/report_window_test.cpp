@@ -90,8 +90,8 @@ void ReportWindowTest::report()
     QCOMPARE(QString::fromStdString(form().LiBilan->get(3)), total);
     QCOMPARE(QString::fromStdString(form().LiBilan->get(8)),
              QStringLiteral("Fraction réduite : %1 sur %2").arg(numerator, denominator));
-    const board::Report measured = board::report(form().board);
-    for (const board::ReportLine &line : board::reportLines(measured, form().board.unitStrips(), "."))
+    const board::Report measured = board::report(form().game.board());
+    for (const board::ReportLine &line : board::reportLines(measured, form().game.board().unitStrips(), "."))
         QCOMPARE(form().LiBilan->get(line.index), line.text);
     QCOMPARE(QString::fromStdString(form().LBouts->caption()), QStringLiteral("Nombre de morceaux\r") + pieces);
     QCOMPARE(QString::fromStdString(form().Ldivid->caption()), numerator);

@@ -6,6 +6,11 @@
 #include "shell/form1.h"
 #include "toolkit/errors.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
 #include <QtGlobal>
 
 #include <filesystem>
@@ -15,8 +20,22 @@
 
 namespace support {
 
-// The shape that draws piece n of the board.
-inline toolkit::Shape *pieceShape(const TForm1 &form, int n) { return form.pieceShapes().at(std::size_t(n - 1)); }
+// What the board surface reads of piece n (from 1) to draw it.
+inline toolkit::PieceLook drawnPiece(const TForm1 &form, int n) { return form.Dpanel->source()->look(n - 1); }
+
+// The middle of piece n, in the board surface's pixels.
+inline QPoint pieceMiddle(const TForm1 &form, int n)
+{
+    const toolkit::PieceLook look = drawnPiece(form, n);
+    return {look.left + look.width / 2, look.top + look.height / 2};
+}
+
+// The colour the board surface shows at the middle of piece n, as the game writes colours.
+inline toolkit::Colour shownColour(const TForm1 &form, int n)
+{
+    const QColor pixel = form.Dpanel->widget()->grab().toImage().pixelColor(pieceMiddle(form, n));
+    return toolkit::Colour(pixel.blue() << 16 | pixel.green() << 8 | pixel.red());
+}
 
 // Types the count in the unit field and presses "Bande unité".
 inline void newBoard(TForm1 &form, const std::string &strips)
