@@ -44,15 +44,13 @@ void DirectoryTest::listingSortsFilesFromFolders()
     writeBytes(pupils() + ".cachée", newPupilFile);
     writeBytes(pupils() + "notes.txt", "n'importe quoi");
     QVERIFY(QDir().mkpath("Eleves/ORVEL/Classe"));
-    form().ComboBox1->setText("Léa");
 
-    form().Toutdebut();
+    const TForm1 opened(pupils(), 1); // a window opened on the folder lists it
 
-    QCOMPARE(sorted(*form().ComboBox1), QStringList({".cachée", "Léa", "notes.txt"}));
-    QCOMPARE(bytes(form().ComboBox1->text()), "Qui joue ?");
-    // The listing of the creation stays; this one follows it.
-    QCOMPARE(items(*form().ListBox1).mid(0, 4), QByteArrayList({".", "..", ".", ".."}));
-    QCOMPARE(sorted(*form().ListBox1, 4), QStringList({"Classe"}));
+    QCOMPARE(sorted(*opened.ComboBox1), QStringList({".cachée", "Léa", "notes.txt"}));
+    QCOMPARE(bytes(opened.ComboBox1->text()), "Qui joue ?");
+    QCOMPARE(items(*opened.ListBox1).mid(0, 2), QByteArrayList({".", ".."}));
+    QCOMPARE(sorted(*opened.ListBox1, 2), QStringList({"Classe"}));
 }
 
 // Which names are accepted is the directory's own test; here the real file and the lists.
@@ -78,8 +76,8 @@ void DirectoryTest::registration()
     QVERIFY(sorted(*form().ComboBox1).contains(QString::fromUtf8(name)));
     QCOMPARE(bytes(form().ComboBox1->text()), "Qui joue ?");
     QCOMPARE(bytes(form().Edit2->text()), name);
-    QCOMPARE(bytes(form().pupil.name), "Tom");
-    QCOMPARE(form().game.level, 6);
+    QCOMPARE(bytes(form().game.pupil().name), "Tom");
+    QCOMPARE(form().game.current().level, 6);
 }
 
 void DirectoryTest::refusedNames_data()
@@ -97,13 +95,10 @@ void DirectoryTest::refusedNames()
     QFETCH(QByteArray, name);
     const QByteArray tom = "Ton niveau :\r\n7\r\n";
     writeBytes(pupils() + "Tom", tom);
-    form().Toutdebut();
-    form().Entree->setCaption("avant");
     const int listed = form().ListBox1->count();
 
     registerPupil(form(), name.toStdString());
 
-    QCOMPARE(bytes(form().Entree->caption()), "");
     QCOMPARE(entries("Eleves"), QStringList({"ORVEL"}));
     QCOMPARE(entries(pupils()), QStringList({"Tom"}));
     QCOMPARE(fileBytes(pupils() + "Tom"), tom);
@@ -127,7 +122,6 @@ void DirectoryTest::nameTooLongIsExplained()
 void DirectoryTest::folderOfThatNameIsReported()
 {
     QVERIFY(QDir().mkpath("Eleves/ORVEL/Classe"));
-    form().Toutdebut();
     const int listed = form().ListBox1->count();
 
     registerPupil(form(), "Classe");

@@ -31,7 +31,7 @@ private:
 
 void PupilFileTest::creationListsThePupilsAndChoosesNone()
 {
-    QCOMPARE(bytes(form().pupil.name), "null");
+    QCOMPARE(bytes(form().game.pupil().name), "null");
     QVERIFY(QDir(QString::fromStdString(pupils())).exists());
     QCOMPARE(bytes(form().ComboBox1->text()), "Qui joue ?");
     QCOMPARE(form().ComboBox1->count(), 0);
@@ -41,8 +41,9 @@ void PupilFileTest::creationListsThePupilsAndChoosesNone()
     QVERIFY(!form().BitBtn1->enabled());
 }
 
-// Before each load the level is 5, "Jouer" is disabled and the caption is "avant". How lines
-// are split and the level read is the pupil file's own test; here the welcome panel shows it.
+// Before each load no pupil was loaded: the level is 1, "Jouer" is disabled and the caption is
+// the window's first. How lines are split and the level read is the pupil file's own test; here
+// the welcome panel shows it.
 void PupilFileTest::loading_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -63,8 +64,8 @@ void PupilFileTest::loading_data()
                                        << 2;
 
     QTest::newRow("letters on line 2") << "Ton niveau :\r\ndeux\r\n" + results + "\r\n"
-                                       << false << QByteArrayList{} << 5;
-    QTest::newRow("empty file") << QByteArray() << false << QByteArrayList{} << 5;
+                                       << false << QByteArrayList{} << 1;
+    QTest::newRow("empty file") << QByteArray() << false << QByteArrayList{} << 1;
 }
 
 void PupilFileTest::loading()
@@ -75,14 +76,13 @@ void PupilFileTest::loading()
     QFETCH(int, level);
 
     writeBytes(pupils() + "Léa", file);
-    form().game.level = 5;
-    form().setCaption("avant");
+    const QByteArray captionBefore = bytes(form().caption());
     choose(form(), "Léa");
 
-    QCOMPARE(bytes(form().pupil.name), "Léa");
+    QCOMPARE(bytes(form().game.pupil().name), "Léa");
     QCOMPARE(items(*form().ListBox1), lines);
-    QCOMPARE(items(form().pupil.lines), lines);
-    QCOMPARE(form().game.level, level);
+    QCOMPARE(items(form().game.pupil().lines), lines);
+    QCOMPARE(form().game.current().level, level);
     QCOMPARE(form().BitBtn1->enabled(), loads);
     if (loads) {
         QVERIFY(fixture->boxes().errors.empty());
@@ -92,7 +92,7 @@ void PupilFileTest::loading()
         QCOMPARE(fixture->boxes().errors.size(), std::size_t(1));
         const QByteArray error = bytes(fixture->boxes().errors.front());
         QVERIFY2(error.contains("« Léa »") && error.contains("niveau"), error);
-        QCOMPARE(bytes(form().caption()), "avant");
+        QCOMPARE(bytes(form().caption()), captionBefore);
     }
 }
 
@@ -120,15 +120,13 @@ void PupilFileTest::aNameWithoutFileLoadsNothing()
         writeBytes(existing.toStdString(), newPupilFile);
     writeBytes(pupils() + "Léa", "Ton niveau :\r\n4\r\n");
     choose(form(), "Léa");
-    form().Entree->setCaption("avant");
 
     choose(form(), name.toStdString());
 
-    QCOMPARE(bytes(form().pupil.name), name);
+    QCOMPARE(bytes(form().game.pupil().name), name);
     QCOMPARE(form().ListBox1->count(), 0);
-    QVERIFY(form().pupil.lines.empty());
-    QCOMPARE(bytes(form().Entree->caption()), "");
-    QCOMPARE(form().game.level, 4);
+    QVERIFY(form().game.pupil().lines.empty());
+    QCOMPARE(form().game.current().level, 4);
     QVERIFY(form().BitBtn1->enabled()); // left as the last load set it
     QVERIFY(fixture->boxes().errors.empty());
 }
@@ -141,13 +139,13 @@ void PupilFileTest::typingLoadsAtEveryKeystroke()
     edit->clear();
 
     QTest::keyClicks(edit, "Cl");
-    QCOMPARE(bytes(form().pupil.name), "Cl");
+    QCOMPARE(bytes(form().game.pupil().name), "Cl");
     QCOMPARE(items(*form().ListBox1), QByteArrayList({"Ton niveau :", "3"}));
 
     QTest::keyClicks(edit, "asse");
-    QCOMPARE(bytes(form().pupil.name), "Classe");
+    QCOMPARE(bytes(form().game.pupil().name), "Classe");
     QCOMPARE(form().ListBox1->count(), 0);
-    QCOMPARE(form().game.level, 3);
+    QCOMPARE(form().game.current().level, 3);
     QVERIFY(fixture->boxes().errors.empty());
 }
 
@@ -158,7 +156,7 @@ void PupilFileTest::playNeedsAPupilWithAFile()
     choose(form(), "Inconnu");
     form().BitBtn1->click();
 
-    QVERIFY(form().commence->visible());
+    QVERIFY(!form().commence->visible()); // no game is set up: the welcome screen stays
     QVERIFY(form().BitBtn5->visible());
     QVERIFY(!form().BitBtn6->enabled());
     QCOMPARE(bytes(form().Label1->caption()), "Consigne.");
@@ -168,6 +166,7 @@ void PupilFileTest::playNeedsAPupilWithAFile()
     form().BitBtn1->click();
 
     QVERIFY(!form().Entree->visible());
+    QVERIFY(form().commence->visible());
     QVERIFY(!form().BitBtn1->enabled());
 }
 

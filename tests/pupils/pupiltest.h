@@ -15,6 +15,8 @@
 #include <string>
 
 using support::choose;
+using support::endGame;
+using support::scorePoints;
 
 inline const QByteArray newPupilFile = "Ton niveau :\r\n1\r\nTes résultats :\r\n";
 
@@ -56,10 +58,4 @@ inline void registerPupil(TForm1 &form, const std::string &name)
 {
     form.Edit2->setText(name);
     form.Button5->click();
-}
-
-// Records the game under way, as the end of the game does.
-inline void record(TForm1 &form)
-{
-    toolkit::runHandler([&] { form.sauveResultat(); });
 }

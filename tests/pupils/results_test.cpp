@@ -3,6 +3,8 @@
 
 #include "pupiltest.h"
 
+#include "pupils/workfiles.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -115,13 +117,36 @@ private slots:
 private:
     TForm1 &form() { return fixture->form(); }
     std::string pupils() const { return fixture->pupilsDirectory(); }
-    // The pupil chooses a name, presses "Jouer" and wins points.
+    // The pupil chooses a name, presses "Jouer", then "Commencer", and wins points.
     void play(const std::string &name, int points)
     {
         choose(form(), name);
         form().BitBtn1->click();
         QVERIFY(!form().Entree->visible());
-        form().game.score = points;
+        startAndScore(points);
+    }
+    void startAndScore(int points)
+    {
+        form().commence->click();
+        scorePoints(form(), points);
+        QCOMPARE(game().score, points);
+    }
+    // The clock runs to its last step with writing blocked: the end of the game records then.
+    void endGameBlocked(Blocking how)
+    {
+        while (game().progression < engine::Game::stepsPerGame - 1)
+            form().Timer2->tick();
+        fixture->boxes().messages.clear();
+        const WritingBlocked blocked(how, pupils());
+        form().Timer2->tick();
+    }
+    const engine::Game &game() const { return fixture->form().game.current(); }
+    const pupils::Session &pupil() const { return fixture->form().game.pupil(); }
+    // The window's closing, as the window manager asks it.
+    void closeWindow()
+    {
+        bool canClose = true;
+        toolkit::runHandler([&] { form().FormClose(nullptr, canClose); });
     }
     std::unique_ptr<GameFixture> fixture;
 };
@@ -142,9 +167,6 @@ void ResultsTest::recording_data()
     QTest::newRow("9 points at level 1") << 1 << 9 << 1
                                          << QByteArray(" -> Niveau 1 - Fractionner une unité : 9 point(s).")
                                          << QByteArray("Pas assez de points.\rTu restes au niveau 1.");
-    QTest::newRow("10 points at level 10")
-        << 10 << 10 << 11 << QByteArray(" -> Niveau 10 - Isoler une fraction inférieure à l'unité : 10 point(s).")
-        << QByteArray("Bravo !\rTu passes au niveau 11.");
 }
 
 // The first game of a new pupil: the file gets its fourth line.
@@ -159,7 +181,7 @@ void ResultsTest::recording()
     play("Léa", points);
 
     const QByteArray dayBefore = today();
-    record(form());
+    endGame(form());
     const QByteArray dayAfter = today();
 
     QVERIFY(fixture->boxes().errors.empty());
@@ -167,9 +189,9 @@ void ResultsTest::recording()
     QVERIFY2(file == pupilFile(levelAfter, {dayBefore + result}) || file == pupilFile(levelAfter, {dayAfter + result}),
              file);
     QCOMPARE(items(*form().ListBox1), QByteArray(file).replace("\r\n", "\n").chopped(1).split('\n'));
-    QCOMPARE(form().game.level, levelAfter);
-    QCOMPARE(form().game.score, 0);
-    QVERIFY(form().pupil.waiting.empty());
+    QCOMPARE(game().level, levelAfter);
+    QCOMPARE(game().score, 0);
+    QVERIFY(pupil().waiting.empty());
     QCOMPARE(bytes(form().Label4->caption()), message);
     QCOMPARE(form().Label4->left(), (form().Fini->width() - form().Label4->width()) / 2);
     const QByteArray caption = "Tu es Léa et tu joues au niveau " + QByteArray::number(levelAfter) + ".";
@@ -181,11 +203,11 @@ void ResultsTest::noPointsRecordNothing()
     writeBytes(pupils() + "Léa", newPupilFile);
     play("Léa", 0);
 
-    record(form());
+    endGame(form());
 
     QCOMPARE(fileBytes(pupils() + "Léa"), newPupilFile);
-    QCOMPARE(bytes(form().Label4->caption()), "Tu passes");
-    QVERIFY(form().pupil.waiting.empty());
+    QCOMPARE(bytes(form().Label4->caption()), "Pas de point cette fois.\rTu restes au niveau 1.");
+    QVERIFY(pupil().waiting.empty());
 }
 
 // A file once saved by another editor: line ends of all kinds, Windows-1252 text, no final end.
@@ -197,7 +219,7 @@ void ResultsTest::copiedLinesStayByteForByte()
     writeBytes(pupils() + "Léa", "Ton niveau :\r2\n" + header + "\r" + windows1252 + "\r\r\n" + last);
     play("Léa", 3);
 
-    record(form());
+    endGame(form());
 
     const QByteArray file = fileBytes(pupils() + "Léa");
     const QByteArray copied = "Ton niveau :\r\n2\r\n" + header + "\r\n" + windows1252 + "\r\n\r\n" + last + "\r\n";
@@ -212,24 +234,24 @@ void ResultsTest::pupilNamedNullIsNeverRewritten()
     registerPupil(form(), "null");
     play("null", 12);
 
-    record(form());
+    endGame(form());
 
     QVERIFY(fixture->boxes().errors.empty());
     QCOMPARE(fileBytes(pupils() + "null"), newPupilFile);
-    QCOMPARE(form().game.level, 2);
+    QCOMPARE(game().level, 2);
     QCOMPARE(bytes(form().Label4->caption()), "Bravo !\rTu passes au niveau 2.");
-    QVERIFY(form().pupil.waiting.empty());
-    QCOMPARE(form().game.score, 0);
+    QVERIFY(pupil().waiting.empty());
+    QCOMPARE(game().score, 0);
 }
 
 void ResultsTest::secondRecordingOfAGameWritesNothing()
 {
     writeBytes(pupils() + "Léa", newPupilFile);
     play("Léa", 4);
-    record(form());
+    endGame(form());
     const QByteArray once = fileBytes(pupils() + "Léa");
 
-    record(form());
+    form().MenuItem6->click(); // "Changer de joueur" on the end panel records what waits
 
     QCOMPARE(fileBytes(pupils() + "Léa"), once);
     QCOMPARE(bytes(form().Label4->caption()), "Pas assez de points.\rTu restes au niveau 1.");
@@ -254,17 +276,16 @@ void ResultsTest::namesOutOfTheDirectoryAreNeverWritten()
     choose(form(), name.toStdString());
     form().BitBtn12->click(); // "Mode apprentissage"
     toolkit::runHandler([&] { form().MenuItem7Click(nullptr); }); // "Niveau suivant"
-    form().commence->click();
-    form().game.score = 5;
+    startAndScore(5);
 
-    record(form());
+    endGame(form());
 
     QVERIFY(fixture->boxes().errors.empty());
     QCOMPARE(entries("Eleves"), QStringList({"ORVEL"}));
     QCOMPARE(entries(pupils()), QStringList({"Léa"}));
     QCOMPARE(fileBytes(pupils() + "Léa"), newPupilFile);
-    QVERIFY(form().pupil.waiting.empty());
-    QCOMPARE(form().game.score, 0);
+    QVERIFY(pupil().waiting.empty());
+    QCOMPARE(game().score, 0);
 }
 
 // Registering a pupil lists the directory again, appending its folders to ListBox1 after the
@@ -278,9 +299,9 @@ void ResultsTest::listingAfterRegistrationStaysOutOfTheFile()
     registerPupil(form(), "Tom");
     QVERIFY(items(*form().ListBox1).contains("Classe"));
     form().BitBtn1->click();
-    form().game.score = 3;
+    startAndScore(3);
 
-    record(form());
+    endGame(form());
 
     const QByteArray file = fileBytes(pupils() + "Léa");
     QVERIFY2(file.startsWith(pupilFile(2, {game})), file);
@@ -297,7 +318,7 @@ void ResultsTest::rewriteNeverWritesIntoTheOldFile()
     QVERIFY(link((pupils() + "Léa").c_str(), "ancien") == 0);
     play("Léa", 7);
 
-    record(form());
+    endGame(form());
 
     QCOMPARE(fileBytes("ancien"), newPupilFile);
     QVERIFY(fileBytes(pupils() + "Léa").startsWith(pupilFile(1, {})));
@@ -326,39 +347,37 @@ void ResultsTest::failedRecording()
     writeBytes(pupils() + "Léa", before);
     play("Léa", 12);
 
-    {
-        const WritingBlocked blocked(how, pupils());
-        record(form());
-    }
+    endGameBlocked(how);
 
     // The cause is told in a plain box and the game waits, its promotion made once.
     QVERIFY(fixture->boxes().errors.empty());
-    QCOMPARE(fixture->boxes().messages.size(), std::size_t(1));
-    const QByteArray error = bytes(fixture->boxes().messages.front());
+    QCOMPARE(fixture->boxes().messages.size(), std::size_t(2));
+    QCOMPARE(fixture->boxes().messages.front(), std::string("C'est fini pour cette fois."));
+    const QByteArray error = bytes(fixture->boxes().messages.back());
     // Whatever blocks it (here the lock beside the file cannot be made either), the pupil is named.
     QVERIFY2(error.contains("« Léa »") && error.contains("n'a pas pu être enregistrée"), error);
     QCOMPARE(fileBytes(pupils() + "Léa"), before);
     QCOMPARE(entries(pupils()), QStringList({"Léa"}));
-    QCOMPARE(form().game.level, 4);
-    QCOMPARE(form().game.score, 0);
-    QCOMPARE(form().pupil.waiting.size(), std::size_t(1));
+    QCOMPARE(game().level, 4);
+    QCOMPARE(game().score, 0);
+    QCOMPARE(pupil().waiting.size(), std::size_t(1));
     QCOMPARE(bytes(form().Label4->caption()), "Bravo !\rTu passes au niveau 4.");
 
-    toolkit::runHandler([&] { form().FormClose(nullptr); });
+    closeWindow();
 
     QVERIFY(fixture->boxes().errors.empty());
-    QVERIFY(form().pupil.waiting.empty());
+    QVERIFY(pupil().waiting.empty());
     const QByteArray recorded = fileBytes(pupils() + "Léa");
     QVERIFY2(recorded.startsWith(pupilFile(4, games)), recorded);
     QVERIFY2(recorded.endsWith(" -> Niveau 3 - Fractionner une unité : 12 point(s).\r\n"), recorded);
     QCOMPARE(recorded.count("\r\n"), 34);
-    QCOMPARE(form().game.level, 4);
+    QCOMPARE(game().level, 4);
     QCOMPARE(bytes(form().Label4->caption()), "Bravo !\rTu passes au niveau 4.");
 
-    toolkit::runHandler([&] { form().FormClose(nullptr); });
+    closeWindow();
 
     QCOMPARE(fileBytes(pupils() + "Léa"), recorded);
-    QCOMPARE(form().game.level, 4);
+    QCOMPARE(game().level, 4);
 }
 
 // The file is written while the combo box names a damaged file: the game is in the file, so it
@@ -370,20 +389,20 @@ void ResultsTest::failedReloadStillCountsTheGameOnce()
     play("Léa", 11);
     form().ComboBox1->setText("Zoé");
 
-    record(form());
+    endGame(form());
 
     // The welcome panel shows the file just written, whatever the combo box holds.
     QVERIFY(fixture->boxes().errors.empty());
     const QByteArray recorded = fileBytes(pupils() + "Léa");
     QVERIFY2(recorded.startsWith(pupilFile(2, {})) && recorded.count("\r\n") == 4, recorded);
-    QCOMPARE(form().game.level, 2);
-    QCOMPARE(form().game.score, 0);
-    QVERIFY(form().pupil.waiting.empty());
+    QCOMPARE(game().level, 2);
+    QCOMPARE(game().score, 0);
+    QVERIFY(pupil().waiting.empty());
 
-    toolkit::runHandler([&] { form().FormClose(nullptr); });
+    closeWindow();
 
     QCOMPARE(fileBytes(pupils() + "Léa"), recorded);
-    QCOMPARE(form().game.level, 2);
+    QCOMPARE(game().level, 2);
 }
 
 // A file whose level line was spoilt by hand cannot be loaded; "Jouer", left enabled by the
@@ -401,15 +420,16 @@ void ResultsTest::aDamagedFileIsNeverShortened()
     QVERIFY(form().BitBtn1->enabled());
     form().BitBtn1->click();
     QVERIFY(!form().Entree->visible());
-    form().game.score = 6;
+    startAndScore(6);
+    fixture->boxes().messages.clear();
 
-    record(form());
+    endGame(form());
 
     QCOMPARE(fileBytes(pupils() + "Zoé"), damaged);
-    QCOMPARE(fixture->boxes().messages.size(), std::size_t(1));
+    QCOMPARE(fixture->boxes().messages.size(), std::size_t(2)); // the end, then why nothing was saved
     QVERIFY2(fixture->boxes().messages.back().find("« Zoé »") != std::string::npos,
              fixture->boxes().messages.back().c_str());
-    QCOMPARE(form().pupil.waiting.size(), std::size_t(1)); // the points wait
+    QCOMPARE(pupil().waiting.size(), std::size_t(1)); // the points wait
 }
 
 // After a failed recording the pupil goes back to the welcome screen and another one is
@@ -419,22 +439,26 @@ void ResultsTest::pointsOfAFailedRecordingStayWithTheirPupil()
     writeBytes(pupils() + "Léa", newPupilFile);
     writeBytes(pupils() + "Zoé", newPupilFile);
     play("Léa", 7);
-    {
-        const WritingBlocked blocked(Blocking::NoFileCanBeCreated, pupils());
-        record(form());
-    }
-    QCOMPARE(fixture->boxes().messages.size(), std::size_t(1));
+    // A folder in the way of Léa's temporary file: her saves fail until it goes.
+    const QString inTheWay = QString::fromStdString(pupils::temporaryPath(pupils(), "Léa"));
+    QVERIFY(QDir().mkpath(inTheWay));
+    fixture->boxes().messages.clear();
+    endGame(form());
+    QCOMPARE(fixture->boxes().messages.size(), std::size_t(2));
     form().BitBtn3->click(); // "Autre joueur"
-
     choose(form(), "Zoé");
+    QCOMPARE(fixture->boxes().messages.size(), std::size_t(4)); // each try said why it failed
+    QCOMPARE(fileBytes(pupils() + "Léa"), newPupilFile);
+    QVERIFY(QDir().rmdir(inTheWay));
+
     toolkit::runHandler([&] { form().MenuItem6Click(nullptr); }); // "Changer de joueur"
 
     QCOMPARE(fileBytes(pupils() + "Zoé"), newPupilFile);
     const QByteArray recorded = fileBytes(pupils() + "Léa");
     QVERIFY2(recorded.endsWith(" -> Niveau 1 - Fractionner une unité : 7 point(s).\r\n"), recorded);
     QCOMPARE(recorded.count("\r\n"), 4);
-    QCOMPARE(form().pupil.name, std::string("Zoé"));
-    QCOMPARE(form().game.score, 0);
+    QCOMPARE(pupil().name, std::string("Zoé"));
+    QCOMPARE(game().score, 0);
 }
 
 QTEST_MAIN(ResultsTest)

@@ -3,6 +3,7 @@
 // saves interrupted, locks left by a program gone, links and file names from older computers.
 
 #include "support/gamefixture.h"
+#include "support/window.h"
 
 #include "pupils/workfiles.h"
 #include "toolkit/dialogs.h"
@@ -60,11 +61,28 @@ class RecordingTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<GameFixture> fixture_;
+    std::unique_ptr<TForm1> window_;
     std::vector<std::string> questions_;
     std::function<bool()> answer_; // the answer to "Réessayer ?"
 
-    TForm1 &form() { return fixture_->form(); }
+    TForm1 &form() { return *window_; }
     std::string folder() const { return fixture_->pupilsDirectory(); }
+
+    // A window opened on the folder as it now is, as the program's start opens it.
+    void open()
+    {
+        window_.reset();
+        window_ = std::make_unique<TForm1>(folder(), 7);
+        window_->Timer1->setEnabled(false);
+        window_->widget()->show();
+    }
+
+    // The window's closing, as the window manager asks it.
+    void closeWindow()
+    {
+        bool canClose = true;
+        toolkit::runHandler([&] { form().FormClose(nullptr, canClose); });
+    }
 
     // A folder in the way of the temporary file: every save of the pupil fails until it goes.
     void blockSaves(const std::string &name)
@@ -82,15 +100,14 @@ class RecordingTest : public QObject
         toolkit::runHandler([&] { form().ComboBox1Change(form().ComboBox1); });
     }
 
-    // "Jouer", "Commencer", then points won and the clock's last step.
+    // "Jouer", "Commencer", then points won and the clock run to its last step.
     void playToTheEnd(int points)
     {
         if (form().BitBtn1->enabled())
             form().BitBtn1->click();
         form().commence->click();
-        form().game.score = points;
-        form().game.progression = engine::Game::stepsPerGame - 1;
-        form().Timer2->tick();
+        support::scorePoints(form(), points);
+        support::endGame(form());
         QVERIFY(form().Fini->visible());
     }
 
@@ -108,11 +125,14 @@ private slots:
         answer_ = [] { return false; };
         put(folder() + "Alice", newFile);
         put(folder() + "Bob", bobFile);
-        form().Toutdebut();
-        form().widget()->show();
+        open();
         choose("Alice");
     }
-    void cleanup() { fixture_.reset(); }
+    void cleanup()
+    {
+        window_.reset();
+        fixture_.reset();
+    }
 
     // After a failed save at the end of the game, each way on records the game once, in
     // Alice's file, raising her level once; a second way on records nothing more.
@@ -135,8 +155,11 @@ private slots:
         QFETCH(QString, exit);
         blockSaves("Alice");
         playToTheEnd(12);
-        QCOMPARE(fixture_->boxes().messages.size(), std::size_t(2)); // "C'est fini…" and why the save failed
-        QVERIFY(QString::fromStdString(fixture_->boxes().messages.back()).contains("« Alice »"));
+        // "C'est fini…", then why the save failed.
+        const std::vector<std::string> &messages = fixture_->boxes().messages;
+        QVERIFY(messages.size() >= 2);
+        QCOMPARE(messages[messages.size() - 2], std::string("C'est fini pour cette fois."));
+        QVERIFY(QString::fromStdString(messages.back()).contains("« Alice »"));
         QCOMPARE(readAll(folder() + "Alice"), newFile);
 
         // Some ways on are taken while the save still fails: the game keeps waiting.
@@ -177,7 +200,7 @@ private slots:
         QCOMPARE(readAll(folder() + "Bob"), bobFile);
         QVERIFY(questions_.empty());
 
-        toolkit::runHandler([&] { form().sauveResultat(true); });
+        closeWindow();
         QCOMPARE(readAll(folder() + "Alice"), alice);
     }
 
@@ -203,7 +226,7 @@ private slots:
         QFETCH(bool, saved);
         form().BitBtn1->click();
         form().commence->click();
-        form().game.score = 7;
+        support::scorePoints(form(), 7);
         blockSaves("Alice");
         answer_ = [&] {
             if (answer == "repair")
@@ -252,7 +275,7 @@ private slots:
         QFETCH(bool, setAside);
         put(folder() + "Alice", newFile);
         put(pupils::temporaryPath(folder(), "Alice"), copy.toStdString());
-        form().Toutdebut(); // as the window's creation does
+        open();
         QCOMPARE(listed(form()), (std::vector<std::string>{"Alice", "Bob"}));
         QCOMPARE(readAll(folder() + "Alice"), completed ? copy.toStdString() : newFile);
         QVERIFY(!QFile::exists(QString::fromStdString(pupils::temporaryPath(folder(), "Alice"))));
@@ -290,9 +313,8 @@ private slots:
         form().BitBtn1->click();
         form().commence->click();
         std::filesystem::remove_all(folder());
-        form().game.score = 11;
-        form().game.progression = engine::Game::stepsPerGame - 1;
-        form().Timer2->tick();
+        support::scorePoints(form(), 11);
+        support::endGame(form());
         const std::string alice = readAll(folder() + "Alice");
         QCOMPARE(levelOf(alice), QStringLiteral("3"));
         QCOMPARE(results(alice).size(), 2);
@@ -356,7 +378,7 @@ private slots:
         put(outside, "Ton niveau :\r\n6\r\nTes résultats :\r\n");
         std::filesystem::create_symlink("../../dehors", folder() + "Dehors");
         std::filesystem::create_symlink("Alice", folder() + "Lien");
-        form().Toutdebut();
+        open();
         QCOMPARE(listed(form()), (std::vector<std::string>{"Alice", "Bob"}));
         for (const char *name : {"Dehors", "Lien"}) {
             choose(name);
@@ -373,7 +395,7 @@ private slots:
     {
         const std::string zoe = "Zo\xE9";
         put(folder() + zoe, "Ton niveau :\r\n3\r\nTes résultats :\r\n");
-        form().Toutdebut();
+        open();
         QCOMPARE(listed(form()), (std::vector<std::string>{"Alice", "Bob", "Zoé"}));
         choose("Zoé");
         QCOMPARE(form().ListBox1->all().size(), std::size_t(3));

@@ -70,7 +70,7 @@ void RoadTest::registerAndChoosePupil()
     QVERIFY(row >= 0);
     QAbstractItemView *list = combo->view();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
-    QCOMPARE(form().pupil.name, pupil.toStdString());
+    QCOMPARE(form().game.pupil().name, pupil.toStdString());
     QCOMPARE(form().ListBox1->count(), 3);
     QVERIFY(form().BitBtn1->enabled());
 }
@@ -81,7 +81,7 @@ void RoadTest::clickPiece(int number)
     toolkit::Shape *piece = support::pieceShape(form(), number);
     QVERIFY(piece->visible());
     const QPoint centre(piece->left() + piece->width() / 2, piece->top() + piece->height() / 2);
-    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), centre));
+    clickWindowAt(form(), form().boardPanel()->widget()->mapTo(form().widget(), centre));
 }
 
 // A new unit strip, selected and cut into the N pieces the instruction asks for; then the
@@ -91,7 +91,7 @@ void RoadTest::answerRight()
     const std::map<int, toolkit::Button *> cuts = {
         {2, form().BitBtn7}, {3, form().BitBtn8}, {5, form().BitBtn9}, {7, form().BitBtn10}, {11, form().BitBtn11},
     };
-    const int pieces = form().game.exercise.pieces;
+    const int pieces = form().game.current().exercise.pieces;
     QCOMPARE(form().Label1->caption(), " Coupe une bande unité en " + std::to_string(pieces) + " morceaux identiques.");
     QVERIFY(cuts.count(pieces)); // level 1 asks for one cut
 
@@ -99,12 +99,12 @@ void RoadTest::answerRight()
     clickPiece(1);
     QCOMPARE(support::pieceShape(form(), 1)->penColour(), toolkit::Colour(0xFFFFFF));
     clickOn(form(), cuts.at(pieces));
-    QCOMPARE(form().board.size(), 1 + pieces);
+    QCOMPARE(form().game.board().size(), 1 + pieces);
 
-    const int score = form().game.score;
+    const int score = form().game.current().score;
     clickOn(form(), form().BitBtn5); // "Vérifier"
     QCOMPARE(messages().back(), std::string("C'est bien !"));
-    QCOMPARE(form().game.score, score + 1);
+    QCOMPARE(form().game.current().score, score + 1);
 
     QVERIFY(tickWhileRunning(form().Timer3, 10) <= 5);
     QVERIFY(form().Label1->caption()
@@ -142,14 +142,14 @@ void RoadTest::oneGameFromRegistrationToTheNextGame()
     }
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(form().game.score, 10);
-    QCOMPARE(form().game.progression, 20);
+    QCOMPARE(form().game.current().score, 10);
+    QCOMPARE(form().game.current().progression, 20);
 
     // The clock runs to its 100th step; the board is still there while the box is open.
     fixture_->boxes().whileOpen = [this](const std::string &) { QVERIFY(form().find("FPanel1")); };
     tickWhileRunning(form().Timer2, 100);
     fixture_->boxes().whileOpen = nullptr;
-    QCOMPARE(form().game.progression, 100);
+    QCOMPARE(form().game.current().progression, 100);
     QCOMPARE(messages().back(), std::string("C'est fini pour cette fois."));
     QCOMPARE(screenOf(form()), QStringLiteral("end of game"));
     QVERIFY(!form().find("FPanel1"));
@@ -165,7 +165,7 @@ void RoadTest::oneGameFromRegistrationToTheNextGame()
 
     clickOn(form(), form().BitBtn2); // "Continuer"
     QCOMPARE(screenOf(form()), QStringLiteral("ready"));
-    QCOMPARE(form().game.level, 2);
+    QCOMPARE(form().game.current().level, 2);
     QCOMPARE(form().caption(), std::string(" Activités sur les fractions. Tu es Léa et tu joues au niveau 2."));
     QVERIFY(fixture_->boxes().errors.empty());
 }

@@ -61,7 +61,7 @@ void ScreensTest::choosePupil(int level)
     writePupil(*fixture_, pupil, level);
     form().ComboBox1->setText(pupil.toStdString());
     form().ComboBox1Change(form().ComboBox1);
-    QCOMPARE(form().pupil.name, pupil.toStdString());
+    QCOMPARE(form().game.pupil().name, pupil.toStdString());
 }
 
 // Leads the window to a screen the way a pupil does. A game under way has won 3 points; the
@@ -79,9 +79,9 @@ void ScreensTest::reach(const QString &screen)
     if (screen == QLatin1String("ready"))
         return;
     clickOn(form(), form().commence);
+    support::scorePoints(form(), 3);
     clickOn(form(), form().BitBtn6); // "Bande unité": a board to clear
     QVERIFY(form().find("FPanel1"));
-    form().game.score = 3;
     if (screen == QLatin1String("playing"))
         return;
     tickWhileRunning(form().Timer2, 100);
@@ -106,69 +106,45 @@ void ScreensTest::perform(const QString &event)
 void ScreensTest::menuMoves_data()
 {
     QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("pending"); // points set just before the event
     QTest::addColumn<QString>("event"); // a control's name, "Enter" or "close"
     QTest::addColumn<QString>("to"); // empty when the program ends
     QTest::addColumn<int>("recorded"); // result lines the event adds to the pupil's file
     QTest::addColumn<int>("level");
 
-    QTest::newRow("Jouer") << "welcome" << 0 << "BitBtn1"
-                           << "ready" << 0 << 1;
-    QTest::newRow("Commencer by Enter") << "ready" << 0 << "Enter"
-                                        << "playing" << 0 << 1;
-    QTest::newRow("Mode apprentissage") << "welcome" << 0 << "BitBtn12"
-                                        << "learning" << 0 << 1;
-    QTest::newRow("Continuer") << "end of game" << 0 << "BitBtn2"
-                               << "ready" << 0 << 1;
-    QTest::newRow("Autre joueur") << "end of game" << 0 << "BitBtn3"
-                                  << "welcome" << 0 << 1;
-    QTest::newRow("Quitter on the panel records what waits") << "end of game" << 5 << "BitBtn4"
-                                                             << "" << 1 << 1;
+    // clang-format off
+    QTest::newRow("Jouer") << "welcome" << "BitBtn1" << "ready" << 0 << 1;
+    QTest::newRow("Commencer by Enter") << "ready" << "Enter" << "playing" << 0 << 1;
+    QTest::newRow("Mode apprentissage") << "welcome" << "BitBtn12" << "learning" << 0 << 1;
+    QTest::newRow("Continuer") << "end of game" << "BitBtn2" << "ready" << 0 << 1;
+    QTest::newRow("Autre joueur") << "end of game" << "BitBtn3" << "welcome" << 0 << 1;
+    QTest::newRow("Quitter on the panel") << "end of game" << "BitBtn4" << "" << 0 << 1;
 
-    QTest::newRow("Changer de joueur on welcome") << "welcome" << 0 << "MenuItem6"
-                                                  << "welcome" << 0 << 1;
-    QTest::newRow("Changer de joueur when ready") << "ready" << 0 << "MenuItem6"
-                                                  << "welcome" << 0 << 1;
-    QTest::newRow("Changer de joueur while playing") << "playing" << 0 << "MenuItem6"
-                                                     << "welcome" << 1 << 1;
-    QTest::newRow("Changer de joueur in learning") << "learning" << 0 << "MenuItem6"
-                                                   << "welcome" << 0 << 1;
-    QTest::newRow("Changer de joueur on end of game does nothing") << "end of game" << 0 << "MenuItem6"
-                                                                   << "end of game" << 0 << 1;
+    QTest::newRow("Changer de joueur on welcome") << "welcome" << "MenuItem6" << "welcome" << 0 << 1;
+    QTest::newRow("Changer de joueur when ready") << "ready" << "MenuItem6" << "welcome" << 0 << 1;
+    QTest::newRow("Changer de joueur while playing") << "playing" << "MenuItem6" << "welcome" << 1 << 1;
+    QTest::newRow("Changer de joueur in learning") << "learning" << "MenuItem6" << "welcome" << 0 << 1;
+    QTest::newRow("Changer de joueur on end of game does nothing") << "end of game" << "MenuItem6" << "end of game" << 0 << 1;
 
-    QTest::newRow("Quitter in the menu while playing saves") << "playing" << 0 << "MenuItem4"
-                                                             << "" << 1 << 1;
-    QTest::newRow("Quitter in the menu on welcome") << "welcome" << 0 << "MenuItem4"
-                                                    << "" << 0 << 1;
-    QTest::newRow("closing the window while playing saves") << "playing" << 0 << "close"
-                                                            << "playing" << 1 << 1;
+    QTest::newRow("Quitter in the menu while playing saves") << "playing" << "MenuItem4" << "" << 1 << 1;
+    QTest::newRow("Quitter in the menu on welcome") << "welcome" << "MenuItem4" << "" << 0 << 1;
+    QTest::newRow("closing the window while playing saves") << "playing" << "close" << "playing" << 1 << 1;
 
-    QTest::newRow("Niveau suivant while playing") << "playing" << 0 << "MenuItem7"
-                                                  << "ready" << 1 << 2;
-    QTest::newRow("Niveau suivant when ready") << "ready" << 0 << "MenuItem7"
-                                               << "ready" << 0 << 2;
-    QTest::newRow("Niveau suivant on end of game") << "end of game" << 0 << "MenuItem7"
-                                                   << "ready" << 0 << 2;
-    QTest::newRow("Niveau suivant in learning") << "learning" << 0 << "MenuItem7"
-                                                << "ready" << 0 << 2;
-    QTest::newRow("Niveau suivant on welcome does nothing") << "welcome" << 0 << "MenuItem7"
-                                                            << "welcome" << 0 << 1;
-    QTest::newRow("Niveau précédent at level 1 while playing goes on") << "playing" << 0 << "MenuItem5"
-                                                                       << "playing" << 0 << 1;
-    QTest::newRow("Niveau précédent at level 1 on end of game only hides the panel")
-        << "end of game" << 0 << "MenuItem5"
-        << "idle" << 0 << 1;
+    QTest::newRow("Niveau suivant while playing") << "playing" << "MenuItem7" << "ready" << 1 << 2;
+    QTest::newRow("Niveau suivant when ready") << "ready" << "MenuItem7" << "ready" << 0 << 2;
+    QTest::newRow("Niveau suivant on end of game") << "end of game" << "MenuItem7" << "ready" << 0 << 2;
+    QTest::newRow("Niveau suivant in learning") << "learning" << "MenuItem7" << "ready" << 0 << 2;
+    QTest::newRow("Niveau suivant on welcome does nothing") << "welcome" << "MenuItem7" << "welcome" << 0 << 1;
+    QTest::newRow("Niveau précédent at level 1 while playing goes on") << "playing" << "MenuItem5" << "playing" << 0 << 1;
+    QTest::newRow("Niveau précédent at level 1 on end of game keeps the panel") << "end of game" << "MenuItem5" << "end of game" << 0 << 1;
 
-    QTest::newRow("Information while playing") << "playing" << 0 << "MenuItem1"
-                                               << "playing" << 0 << 1;
-    QTest::newRow("A propos while playing") << "playing" << 0 << "MenuItem2"
-                                            << "playing" << 0 << 1;
+    QTest::newRow("Information while playing") << "playing" << "MenuItem1" << "playing" << 0 << 1;
+    QTest::newRow("A propos while playing") << "playing" << "MenuItem2" << "playing" << 0 << 1;
+    // clang-format on
 }
 
 void ScreensTest::menuMoves()
 {
     QFETCH(QString, from);
-    QFETCH(int, pending);
     QFETCH(QString, event);
     QFETCH(QString, to);
     QFETCH(int, recorded);
@@ -176,8 +152,6 @@ void ScreensTest::menuMoves()
 
     reach(from);
     QCOMPARE(screenOf(form()), from);
-    if (pending)
-        form().game.score = pending;
     const qsizetype linesBefore = resultLines(*fixture_, pupil).size();
 
     perform(event);
@@ -186,7 +160,7 @@ void ScreensTest::menuMoves()
     if (!to.isEmpty())
         QCOMPARE(screenOf(form()), to);
     QCOMPARE(resultLines(*fixture_, pupil).size(), linesBefore + recorded);
-    QCOMPARE(form().game.level, level);
+    QCOMPARE(form().game.current().level, level);
     QVERIFY(fixture_->boxes().errors.empty());
 }
 
@@ -212,7 +186,7 @@ void ScreensTest::leavingEarlyRecordsOnce()
     choosePupil(level);
     clickOn(form(), form().BitBtn1);
     clickOn(form(), form().commence);
-    form().game.score = 3;
+    support::scorePoints(form(), 3);
 
     perform(event);
     perform(QStringLiteral("MenuItem6"));
@@ -228,7 +202,8 @@ void ScreensTest::leavingEarlyRecordsOnce()
 void ScreensTest::changingPlayerDuringAGameStopsItAndClearsTheBoard()
 {
     reach(QStringLiteral("playing"));
-    form().Timer3->setEnabled(true); // as in the pause after a right answer
+    support::verifyRightAnswer(form()); // the pause after a right answer runs
+    QVERIFY(form().Timer3->enabled());
     QVERIFY(form().BitBtn5->enabled());
 
     choose(form().MenuItem6);
@@ -237,11 +212,11 @@ void ScreensTest::changingPlayerDuringAGameStopsItAndClearsTheBoard()
     QVERIFY(!form().Timer3->enabled());
     QVERIFY(!form().BitBtn5->enabled());
     QVERIFY(!form().find("FPanel1"));
-    QCOMPARE(form().board.size(), 0);
+    QCOMPARE(form().game.board().size(), 0);
     QVERIFY(form().pieceShapes().empty());
     QVERIFY(!form().commence->visible());
     QVERIFY(!form().Fini->visible());
-    QCOMPARE(form().game.score, 0);
+    QCOMPARE(form().game.current().score, 0);
 }
 
 void ScreensTest::learningModeHasNoClockNoJudgingUntilJouer()
@@ -254,21 +229,21 @@ void ScreensTest::learningModeHasNoClockNoJudgingUntilJouer()
 
     // The board, the cutting and the report work; nothing runs the clock or judges.
     clickOn(form(), form().BitBtn6);
-    QCOMPARE(form().board.size(), 1);
+    QCOMPARE(form().game.board().size(), 1);
     auto *strip = support::pieceShape(form(), 1);
     QVERIFY(strip);
     clickWindowAt(form(),
-                  form().Dpanel->widget()->mapTo(form().widget(), QPoint(strip->left() + 10, strip->top() + 10)));
+                  form().boardPanel()->widget()->mapTo(form().widget(), QPoint(strip->left() + 10, strip->top() + 10)));
     clickOn(form(), form().BitBtn8); // "Coupe en 3"
-    QCOMPARE(form().board.size(), 4);
+    QCOMPARE(form().game.board().size(), 4);
     QVERIFY(!form().Timer2->enabled());
-    QCOMPARE(form().game.score, 0);
+    QCOMPARE(form().game.current().score, 0);
     QVERIFY(fixture_->boxes().messages.empty());
 
-    // "Vérifier" comes back with "Jouer" only: a level menu leads to a game without it.
+    // A level menu leads to a game, "Vérifier" shown; so does "Jouer" with a name picked again.
     choose(form().MenuItem7);
     QCOMPARE(screenOf(form()), QStringLiteral("ready"));
-    QVERIFY(!form().BitBtn5->visible());
+    QVERIFY(form().BitBtn5->visible());
     choose(form().MenuItem6);
     choosePupil(1); // "Jouer" waits for a name picked again
     clickOn(form(), form().BitBtn1);

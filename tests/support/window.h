@@ -37,6 +37,39 @@ inline toolkit::Colour shownColour(const TForm1 &form, int n)
     return toolkit::Colour(pixel.blue() << 16 | pixel.green() << 8 | pixel.red());
 }
 
+// Answers the activity 1 exercise waiting and presses "Vérifier": a new unit strip, every piece
+// selected with "Tout" before each cut, cut into the asked pieces.
+inline void verifyRightAnswer(TForm1 &form)
+{
+    form.Eunite->setText("1");
+    form.BitBtn6->click();
+    int rest = form.game.current().exercise.pieces;
+    for (const CutButton &button : cutButtons) {
+        for (; rest % button.parts == 0; rest /= button.parts) {
+            form.BitTout->click();
+            (form.*button.member)->click();
+        }
+    }
+    form.BitBtn5->click();
+}
+
+// Points won at activity 1, each answer's pause run out by Timer3: the next exercise waits.
+inline void scorePoints(TForm1 &form, int points)
+{
+    for (int point = 0; point < points; ++point) {
+        verifyRightAnswer(form);
+        for (int tick = 0; tick < engine::Game::pauseTicks; ++tick)
+            form.Timer3->tick();
+    }
+}
+
+// Timer2 steps the game clock to the end of the game.
+inline void endGame(TForm1 &form)
+{
+    for (int step = 0; form.Timer2->enabled() && step < engine::Game::stepsPerGame; ++step)
+        form.Timer2->tick();
+}
+
 // Types the count in the unit field and presses "Bande unité".
 inline void newBoard(TForm1 &form, const std::string &strips)
 {
