@@ -37,12 +37,7 @@ class ClockWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        game = std::make_unique<GameFixture>();
-        game->form().pupil.name = "Léa";
-        game->form().random.seed(3);
-    }
+    void init() { game = std::make_unique<GameFixture>(); }
     void cleanup() { game.reset(); }
 
     void eachStepRedrawsTheGauge();
@@ -79,7 +74,7 @@ void ClockWindowTest::eachStepRedrawsTheGauge()
     QCOMPARE(pixel(form, 10, 339), gaugePurple); // and no bar
     for (int step = 1; step <= 3; ++step)
         form.Timer2->tick();
-    QCOMPARE(form.game.progression, 3);
+    QCOMPARE(form.game.current().progression, 3);
     // 343 + 2 - (343 * 3) div 100 = 335
     QCOMPARE(pixel(form, 10, 334), gaugePurple);
     QCOMPARE(pixel(form, 10, 335), barRed);
@@ -92,12 +87,18 @@ void ClockWindowTest::hundredthStepEndsTheGameInOrder()
 {
     TForm1 &form = startGameAs("Léa");
     const int fileLines = form.ListBox1->count();
-    support::newBoard(form, "1");
-    form.game.score = 4;
-    form.game.progression = 98;
-    form.Timer2->tick();
-    QVERIFY(game->boxes().messages.empty());
-    form.Timer3->setEnabled(true); // a pause under way
+    for (int point = 1; point <= 3; ++point)
+        scorePoint(form);
+    // The fourth right answer: its pause is under way when the clock runs out.
+    cutTheAskedPieces(form);
+    form.BitBtn5->click();
+    QVERIFY(form.Timer3->enabled());
+    for (int step = 1; step < 100; ++step)
+        form.Timer2->tick();
+    const std::vector<std::string> fourPoints(4, "C'est bien !");
+    QCOMPARE(game->boxes().messages, fourPoints);
+    const int pieces = form.game.board().size();
+    QVERIFY(pieces > 1);
 
     struct Seen
     {
@@ -106,14 +107,19 @@ void ClockWindowTest::hundredthStepEndsTheGameInOrder()
     };
     std::optional<Seen> underTheBox;
     game->boxes().whileOpen = [&](const std::string &) {
-        underTheBox = Seen{
-            form.Fini->visible(),    form.find("FPanel1") && form.pieceShapes().size() == 1 && form.board.exists(),
-            form.Timer2->enabled(),  form.Timer3->enabled(),
-            form.BitBtn5->enabled(), form.game.score,
-            form.ListBox1->count()};
+        underTheBox
+            = Seen{form.Fini->visible(),
+                   form.find("FPanel1") && int(form.pieceShapes().size()) == pieces && form.game.board().exists(),
+                   form.Timer2->enabled(),
+                   form.Timer3->enabled(),
+                   form.BitBtn5->enabled(),
+                   form.game.current().score,
+                   form.ListBox1->count()};
     };
     form.Timer2->tick();
-    QCOMPARE(game->boxes().messages, std::vector<std::string>{"C'est fini pour cette fois."});
+    std::vector<std::string> withTheEnd = fourPoints;
+    withTheEnd.push_back("C'est fini pour cette fois.");
+    QCOMPARE(game->boxes().messages, withTheEnd);
     QVERIFY(underTheBox);
     QVERIFY(!underTheBox->clockOn);
     QVERIFY(!underTheBox->pauseOn);
@@ -127,15 +133,15 @@ void ClockWindowTest::hundredthStepEndsTheGameInOrder()
     QVERIFY(form.Fini->visible());
     QVERIFY(!form.find("FPanel1"));
     QVERIFY(form.pieceShapes().empty());
-    QVERIFY(!form.board.exists());
+    QVERIFY(!form.game.board().exists());
     QVERIFY(!form.Ldivid->visible());
     QVERIFY(!form.BitEffacer->visible());
-    QCOMPARE(form.game.score, 0);
-    QCOMPARE(form.game.gamesEnded, 1);
+    QCOMPARE(form.game.current().score, 0);
+    QCOMPARE(form.game.current().gamesEnded, 1);
     QCOMPARE(form.ListBox1->count(), fileLines + 1);
     QVERIFY(QString::fromStdString(form.ListBox1->get(fileLines)).endsWith(" 4 point(s)."));
     QCOMPARE(form.Label4->caption(), "Pas assez de points.\rTu restes au niveau 1.");
-    QCOMPARE(form.game.progression, 100);
+    QCOMPARE(form.game.current().progression, 100);
     QCOMPARE(pixel(form, 10, 2), barRed); // the bar is full
     QVERIFY(game->boxes().errors.empty());
 }
@@ -144,16 +150,16 @@ void ClockWindowTest::gameEndingDuringThePauseProposesNothing()
 {
     TForm1 &form = game->form();
     support::startGame(form, 1);
-    const int exercise = form.game.exercise.number;
+    const int exercise = form.game.current().exercise.number;
     cutTheAskedPieces(form);
     form.BitBtn5->click();
     QVERIFY(form.Timer3->enabled());
     form.Timer3->tick();
     form.Timer3->tick();
-    form.game.progression = 99;
-    form.Timer2->tick();
+    support::runOutTheClock(form);
     QVERIFY(!form.Timer3->enabled());
-    QCOMPARE(form.game.exercise.number, exercise);
+    form.Timer3->tick(); // a tick already due when the pause stopped draws nothing either
+    QCOMPARE(form.game.current().exercise.number, exercise);
     QCOMPARE(game->boxes().messages, (std::vector<std::string>{"C'est bien !", "C'est fini pour cette fois."}));
 }
 
@@ -174,7 +180,10 @@ void ClockWindowTest::barTopEdge()
     QFETCH(int, progress);
     QFETCH(int, top);
     TForm1 &form = game->form();
-    form.gaugeProgress(progress);
+    support::startGame(form, 1);
+    for (int step = 0; step < progress; ++step)
+        form.Timer2->tick();
+    QCOMPARE(form.game.current().progression, progress);
     const int h = form.gauge->height();
     QCOMPARE(h, 343);
     // The frame: green pen 3 wide around a purple gauge.
@@ -208,8 +217,12 @@ void ClockWindowTest::scoreIsCentredOnTheGauge()
 {
     QFETCH(int, score);
     TForm1 &form = game->form();
-    form.game.progression = 50;
-    form.lescore(score);
+    support::startGame(form, 1);
+    for (int point = 0; point < score; ++point)
+        scorePoint(form);
+    for (int step = 0; step < 50; ++step)
+        form.Timer2->tick();
+    QCOMPARE(form.game.current().score, score);
     const QRect digits = blackArea(form);
     QVERIFY(!digits.isEmpty());
     // Centred on the gauge, within what the glyphs' side bearings and descent allow.
@@ -231,7 +244,7 @@ void ClockWindowTest::wholeGame()
     QVERIFY(!form.commence->visible());
     int rightAnswers = 0;
     for (int step = 1; step <= 100; ++step) {
-        if (step % 10 == 3 && !form.game.judging) {
+        if (step % 10 == 3 && !form.game.current().judging) {
             // Cut one unit strip into the asked number of pieces; once, a wrong try first.
             if (step == 13) {
                 support::newBoard(form, "2");
@@ -246,10 +259,10 @@ void ClockWindowTest::wholeGame()
         if (form.Timer3->enabled())
             for (int tick = 0; tick < 5; ++tick)
                 form.Timer3->tick();
-        QCOMPARE(form.game.score, rightAnswers);
+        QCOMPARE(form.game.current().score, rightAnswers);
         form.Timer2->tick();
         if (step < 100)
-            QCOMPARE(form.game.progression, step);
+            QCOMPARE(form.game.current().progression, step);
     }
     QCOMPARE(rightAnswers, 10);
     QCOMPARE(form.Timer2->interval(), 2250);
@@ -258,8 +271,8 @@ void ClockWindowTest::wholeGame()
     QVERIFY(form.pieceShapes().empty());
     QVERIFY(!form.Timer2->enabled());
     // Ten points: the game is recorded and the pupil moves up.
-    QCOMPARE(form.game.score, 0);
-    QCOMPARE(form.game.level, 2);
+    QCOMPARE(form.game.current().score, 0);
+    QCOMPARE(form.game.current().level, 2);
     QVERIFY(QString::fromStdString(form.ListBox1->get(form.ListBox1->count() - 1)).endsWith("10 point(s)."));
     QVERIFY(game->boxes().errors.empty());
 }

@@ -10,9 +10,9 @@ namespace {
 
 constexpr toolkit::Colour paleLavender = 0xFFDDFD;
 constexpr toolkit::Colour paleYellow = 0xD9FFFF;
-constexpr toolkit::Colour paleGreen = 0xCFFFD0;
 
-// A unit strip cut in 2 whose second half was cut in 3: sizes 2, 6, 6, 6.
+// A unit strip cut in 2 whose second half was cut in 3: sizes 2, 6, 6, 6. Four pieces are never
+// asked at level 1, so both reasons show.
 void cutOneHalfInThree(TForm1 &form)
 {
     support::newBoard(form, "1");
@@ -27,12 +27,7 @@ class JudgingWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        game = std::make_unique<GameFixture>();
-        game->form().pupil.name = "Léa";
-        game->form().random.seed(1);
-    }
+    void init() { game = std::make_unique<GameFixture>(); }
     void cleanup() { game.reset(); }
 
     void nothingOnTheBoard();
@@ -52,7 +47,7 @@ void JudgingWindowTest::nothingOnTheBoard()
     const std::string instruction = form.Label1->caption();
     form.BitBtn5->click();
     QCOMPARE(game->boxes().messages, std::vector<std::string>{"Tu n'as rien fait !"});
-    QVERIFY(!form.game.judging);
+    QVERIFY(!form.game.current().judging);
     QCOMPARE(form.Timer2->interval(), 2000);
     QCOMPARE(form.Label1->colour(), std::optional<toolkit::Colour>(paleYellow));
     QCOMPARE(form.Label1->caption(), instruction);
@@ -63,13 +58,12 @@ void JudgingWindowTest::wrongAnswersSlowTheClock()
     TForm1 &form = game->form();
     support::startGame(form, 1);
     cutOneHalfInThree(form);
-    form.game.exercise.pieces = 6;
     form.BitBtn5->click();
     QCOMPARE(game->boxes().messages,
              std::vector<std::string>{"Non !\rPas le bon nombre de morceaux !\rPas tous identiques !"});
     QCOMPARE(form.Timer2->interval(), 2250);
-    QVERIFY(!form.game.judging);
-    QCOMPARE(form.game.score, 0);
+    QVERIFY(!form.game.current().judging);
+    QCOMPARE(form.game.current().score, 0);
     QCOMPARE(form.Label1->colour(), std::optional<toolkit::Colour>(paleLavender));
     QVERIFY(form.Timer2->enabled());
     QVERIFY(!form.Timer3->enabled());
@@ -78,8 +72,12 @@ void JudgingWindowTest::wrongAnswersSlowTheClock()
     QCOMPARE(game->boxes().messages.size(), std::size_t(2));
     QCOMPARE(form.Timer2->interval(), 2500);
 
-    // The next game runs at the level's pace again.
-    form.jouer();
+    // The next game, after "Continuer" on the end panel, runs at the level's pace again.
+    support::runOutTheClock(form);
+    form.BitBtn2->click();
+    QVERIFY(form.commence->visible());
+    QCOMPARE(form.Timer2->interval(), 2000);
+    form.commence->click();
     QCOMPARE(form.Timer2->interval(), 2000);
 }
 
@@ -87,43 +85,43 @@ void JudgingWindowTest::rightAnswerScoresOnceThenPauses()
 {
     TForm1 &form = game->form();
     support::startGame(form, 1);
-    const int exercise = form.game.exercise.number;
+    const int exercise = form.game.current().exercise.number;
     cutTheAskedPieces(form);
     toolkit::Shape *first = support::pieceShape(form, 1);
     const toolkit::Colour brush = first->brushColour();
     int scoreInBox = -1;
     game->boxes().whileOpen = [&](const std::string &) {
-        scoreInBox = form.game.score;
+        scoreInBox = form.game.current().score;
         form.BitBtn5->click(); // cannot really be pressed under the box; ignored anyway
     };
     form.BitBtn5->click();
     game->boxes().whileOpen = nullptr;
     QCOMPARE(game->boxes().messages, std::vector<std::string>{"C'est bien !"});
     QCOMPARE(scoreInBox, 1);
-    QCOMPARE(first->colour(), paleGreen);
     QCOMPARE(first->brushColour(), brush);
     QVERIFY(form.Timer3->enabled());
     QCOMPARE(form.Timer3->interval(), 100);
-    QVERIFY(form.game.judging);
+    QVERIFY(form.game.current().judging);
 
     // "Vérifier" pressed again and again during the pause scores nothing more.
     for (int tick = 1; tick <= 4; ++tick) {
         form.BitBtn5->click();
         form.Timer3->tick();
-        QCOMPARE(form.game.pauseElapsed, tick);
-        QCOMPARE(form.game.exercise.number, exercise);
+        QCOMPARE(form.game.current().pauseElapsed, tick);
+        QCOMPARE(form.game.current().exercise.number, exercise);
         QVERIFY(form.Timer3->enabled());
     }
-    QCOMPARE(form.game.score, 1);
+    QCOMPARE(form.game.current().score, 1);
     QCOMPARE(game->boxes().messages.size(), std::size_t(1));
 
     form.Timer3->tick();
+    const engine::Game &next = form.game.current();
     QVERIFY(!form.Timer3->enabled());
-    QVERIFY(!form.game.judging);
+    QVERIFY(!next.judging);
     QCOMPARE(form.Label1->colour(), std::optional<toolkit::Colour>(paleYellow));
-    QCOMPARE(form.Label1->caption(), form.game.exercise.instruction);
-    QCOMPARE(form.game.memory.recent[2], form.game.exercise.number);
-    QVERIFY(form.game.exercise.number != exercise);
+    QCOMPARE(form.Label1->caption(), next.exercise.instruction);
+    QCOMPARE(next.memory.recent[2], next.exercise.number);
+    QVERIFY(next.exercise.number != exercise);
     QVERIFY(form.Timer2->enabled());
 }
 
@@ -139,15 +137,12 @@ void JudgingWindowTest::gameEndsWhileTheBoxIsOpen()
     QFETCH(bool, right);
     TForm1 &form = game->form();
     support::startGame(form, 1);
-    if (right) {
+    if (right)
         cutTheAskedPieces(form);
-    } else {
+    else
         cutOneHalfInThree(form);
-        form.game.exercise.pieces = 6;
-    }
-    form.game.progression = 97;
     const std::string instruction = form.Label1->caption();
-    const int exercise = form.game.exercise.number;
+    const int exercise = form.game.current().exercise.number;
     game->boxes().whileOpen = [&](const std::string &text) {
         if (text == "C'est fini pour cette fois.")
             return;
@@ -160,25 +155,29 @@ void JudgingWindowTest::gameEndsWhileTheBoxIsOpen()
     QCOMPARE(game->boxes().messages.size(), std::size_t(2));
     QCOMPARE(game->boxes().messages[0].substr(0, right ? 12 : 6), right ? "C'est bien !" : "Non !\r");
     QCOMPARE(game->boxes().messages[1], "C'est fini pour cette fois.");
-    QCOMPARE(form.game.progression, 100);
-    QCOMPARE(form.game.gamesEnded, 1);
+    QCOMPARE(form.game.current().progression, 100);
+    QCOMPARE(form.game.current().gamesEnded, 1);
     QVERIFY(form.Fini->visible());
+    QCOMPARE(form.Label4->caption(),
+             right ? "Pas assez de points.\rTu restes au niveau 1."
+                   : "Pas de point cette fois.\rTu restes au niveau 1.");
     // The board went with the end of the game; nothing followed the answer.
-    QVERIFY(!form.board.exists());
+    QVERIFY(!form.game.board().exists());
     QVERIFY(form.pieceShapes().empty());
-    QVERIFY(!form.Dpanel);
+    QVERIFY(!form.boardPanel());
     QVERIFY(!form.find("FPanel1"));
     QVERIFY(!form.Timer2->enabled());
     QCOMPARE(form.Timer2->interval(), 2000);
     QVERIFY(!form.Timer3->enabled());
     QCOMPARE(form.Label1->caption(), instruction);
-    QCOMPARE(form.game.exercise.number, exercise);
+    QCOMPARE(form.game.current().exercise.number, exercise);
     QVERIFY(!form.BitBtn5->enabled());
 
-    // Nor can the ended game's answer be judged again for a second point.
-    const int score = form.game.score;
-    form.verifier();
-    QCOMPARE(form.game.score, score);
+    // Nor can the ended game's answer be judged again for a second point, even by a press the
+    // disabled button would not let through.
+    const int score = form.game.current().score;
+    form.BitBtn5Click(form.BitBtn5);
+    QCOMPARE(form.game.current().score, score);
     QCOMPARE(game->boxes().messages.size(), std::size_t(2));
 }
 

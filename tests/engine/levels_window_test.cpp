@@ -1,6 +1,7 @@
 // What the window shows of a level: the controls of its set-up, the reset at "Jouer" and at
 // "Commencer", and the menu entries "Niveau précédent" and "Niveau suivant".
 
+#include "answer.h"
 #include "support/gamefixture.h"
 
 #include <QTest>
@@ -48,47 +49,62 @@ void LevelsWindowTest::levelSetUpShown()
     QFETCH(bool, fractionShown);
 
     TForm1 &form = game->form();
-    form.pupil.name = "Léa";
-    form.game.level = stored;
-    form.jouer();
-    QCOMPARE(form.game.level, played);
+    support::readyGame(form, stored);
+    QCOMPARE(form.game.current().level, played);
     QCOMPARE(form.Timer2->interval(), interval);
     QCOMPARE(form.LBouts->visible(), counterShown);
-    QCOMPARE(form.Ldivid->visible(), fractionShown);
-    QCOMPARE(form.Ldiviz->visible(), fractionShown);
-    QCOMPARE(form.BitEffacer->visible(), fractionShown);
+    // "Jouer" hides the fraction and the erase button whatever the level; "Commencer" shows them.
+    QVERIFY(!form.Ldivid->visible());
+    QVERIFY(!form.BitEffacer->visible());
     QCOMPARE(form.caption(),
              " Activités sur les fractions. Tu es Léa et tu joues au niveau " + std::to_string(played) + ".");
     QVERIFY(form.commence->visible());
     QVERIFY(!form.Entree->visible());
     QVERIFY(!form.BitBtn1->enabled());
     QVERIFY(!form.Timer2->enabled());
+
+    form.commence->click();
+    QCOMPARE(form.game.current().level, played);
+    QCOMPARE(form.LBouts->visible(), counterShown);
+    QCOMPARE(form.Ldivid->visible(), fractionShown);
+    QCOMPARE(form.Ldiviz->visible(), fractionShown);
+    QCOMPARE(form.BitEffacer->visible(), fractionShown);
 }
 
 void LevelsWindowTest::jouerThenCommencerResetsTwice()
 {
     TForm1 &form = game->form();
-    form.pupil.name = "Léa";
-    auto dirty = [&form] {
-        form.game.score = 7;
-        form.game.progression = 42;
-        form.game.memory.recent.fill(3);
-        form.game.memory.rank = 6;
-        form.Timer2->setInterval(2750); // slowed down by wrong answers
-    };
-    dirty();
-    form.jouer();
-    QCOMPARE(form.game.score, 0);
-    QCOMPARE(form.game.progression, 0);
-    QCOMPARE(form.game.memory.recent, (std::array<int, 11>{}));
-    QCOMPARE(form.game.memory.rank, 1);
-    QCOMPARE(form.Timer2->interval(), 2000);
+    // A game left half played: points, a wrong answer, clock steps and a pause under way.
+    support::startGame(form, 1);
+    scorePoint(form);
+    support::newBoard(form, "2");
+    form.BitBtn5->click();
+    for (int step = 0; step < 42; ++step)
+        form.Timer2->tick();
+    cutTheAskedPieces(form);
+    form.BitBtn5->click();
+    QVERIFY(form.Timer3->enabled());
+    QCOMPARE(form.Timer2->interval(), 2250);
+    form.MenuItem6->click(); // "Changer de joueur"
 
-    dirty();
-    form.Timer3->setEnabled(true); // a pause left over from the previous game
+    support::choose(form, "Léa");
+    form.BitBtn1->click();
+    const engine::Game &played = form.game.current();
+    QCOMPARE(played.score, 0);
+    QCOMPARE(played.progression, 0);
+    QCOMPARE(played.memory.recent, (std::array<int, 11>{}));
+    QCOMPARE(played.memory.rank, 1);
+    QCOMPARE(form.Timer2->interval(), 2000);
+    QVERIFY(!form.Timer3->enabled());
+
+    // Nothing the pupil does while the game waits for "Commencer" starts it early.
+    form.BitBtn5->click();
+    form.Timer2->tick();
+    form.Timer3->tick();
+    QCOMPARE(game->boxes().messages.size(), std::size_t(3));
     form.commence->click();
-    QCOMPARE(form.game.score, 0);
-    QCOMPARE(form.game.progression, 0);
+    QCOMPARE(played.score, 0);
+    QCOMPARE(played.progression, 0);
     QCOMPARE(form.Timer2->interval(), 2000);
     QVERIFY(form.Timer2->enabled());
     QVERIFY(!form.Timer3->enabled());
@@ -96,56 +112,63 @@ void LevelsWindowTest::jouerThenCommencerResetsTwice()
     QVERIFY(form.BitBtn5->enabled());
     QVERIFY(form.BitBtn6->enabled());
     // The first exercise of the game is the only one in the ring.
-    const int first = form.game.exercise.number;
+    const int first = played.exercise.number;
     QVERIFY(first >= 1);
-    for (std::size_t slot = 0; slot < form.game.memory.recent.size(); ++slot)
-        QCOMPARE(form.game.memory.recent[slot], slot == 1 ? first : 0);
-    QCOMPARE(form.game.memory.rank, 2);
-    QCOMPARE(form.Label1->caption(), form.game.exercise.instruction);
+    for (std::size_t slot = 0; slot < played.memory.recent.size(); ++slot)
+        QCOMPARE(played.memory.recent[slot], slot == 1 ? first : 0);
+    QCOMPARE(played.memory.rank, 2);
+    QCOMPARE(form.Label1->caption(), played.exercise.instruction);
 }
 
 void LevelsWindowTest::levelMenus_data()
 {
-    QTest::addColumn<bool>("welcome");
-    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<QString>("from"); // the screen the menu is used on, with the pupil's game
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("step"); // -1: "Niveau précédent", +1: "Niveau suivant"
     QTest::addColumn<int>("levelAfter");
-    QTest::addColumn<bool>("readyAfter");
-    QTest::newRow("down from 4") << false << "Léa" << 4 << -1 << 3 << true;
-    QTest::newRow("up from 4") << false << "Léa" << 4 << +1 << 5 << true;
-    QTest::newRow("down at 1") << false << "Léa" << 1 << -1 << 1 << false;
-    QTest::newRow("up at 10") << false << "Léa" << 10 << +1 << 10 << false;
-    QTest::newRow("up from 9") << false << "Léa" << 9 << +1 << 10 << true;
-    QTest::newRow("on the welcome screen") << true << "Léa" << 4 << +1 << 4 << false;
-    QTest::newRow("no pupil chosen") << false << "null" << 4 << -1 << 4 << false;
+    QTest::addColumn<QString>("after"); // the screen then
+    QTest::newRow("end panel, down from 4") << "end" << 4 << -1 << 3 << "ready";
+    QTest::newRow("game under way, up from 4") << "playing" << 4 << +1 << 5 << "ready";
+    QTest::newRow("end panel, up from 9") << "end" << 9 << +1 << 10 << "ready";
+    QTest::newRow("end panel, down at 1") << "end" << 1 << -1 << 1 << "end";
+    QTest::newRow("end panel, up at 10") << "end" << 10 << +1 << 10 << "end";
+    QTest::newRow("game under way, down at 1") << "playing" << 1 << -1 << 1 << "playing";
+    QTest::newRow("welcome panel") << "welcome" << 4 << +1 << 4 << "welcome";
+    QTest::newRow("learning, pupil chosen") << "learning" << 4 << +1 << 5 << "ready";
+    QTest::newRow("learning, no pupil chosen") << "learning alone" << 1 << +1 << 1 << "learning";
 }
 
 void LevelsWindowTest::levelMenus()
 {
-    QFETCH(bool, welcome);
-    QFETCH(QString, pupil);
+    QFETCH(QString, from);
     QFETCH(int, level);
     QFETCH(int, step);
     QFETCH(int, levelAfter);
-    QFETCH(bool, readyAfter);
+    QFETCH(QString, after);
 
     TForm1 &form = game->form();
-    form.pupil.name = pupil.toStdString();
-    form.game.level = level;
-    form.Entree->setVisible(welcome);
-    form.Fini->setVisible(true);
-    form.commence->setVisible(false);
-    form.BitBtn5->setEnabled(true);
+    if (from == "end" || from == "playing")
+        support::startGame(form, level);
+    if (from == "end")
+        support::runOutTheClock(form);
+    if (from == "welcome" || from == "learning") {
+        support::writePupil(form, "Léa", level);
+        support::choose(form, "Léa");
+    }
+    if (from.startsWith("learning"))
+        form.BitBtn12->click();
 
     toolkit::MenuItem *entry = step < 0 ? form.MenuItem5 : form.MenuItem7;
     QCOMPARE(entry->caption(), step < 0 ? "Niveau précédent" : "Niveau suivant");
     entry->click();
-    QCOMPARE(form.game.level, levelAfter);
-    QCOMPARE(form.commence->visible(), readyAfter);
-    QCOMPARE(form.BitBtn5->enabled(), !readyAfter);
-    QCOMPARE(form.Fini->visible(), welcome || pupil == "null");
-    QCOMPARE(form.Entree->visible(), welcome);
+    QCOMPARE(form.game.current().level, levelAfter);
+    QCOMPARE(form.Entree->visible(), after == "welcome");
+    QCOMPARE(form.Fini->visible(), after == "end");
+    QCOMPARE(form.commence->visible(), after == "ready");
+    QCOMPARE(form.Timer2->enabled(), after == "playing");
+    QCOMPARE(form.BitBtn5->enabled(), after == "playing");
+    // A new game can be answered, also one reached from the learning mode.
+    QCOMPARE(form.BitBtn5->visible(), after != "learning");
 }
 
 QTEST_MAIN(LevelsWindowTest)

@@ -132,4 +132,12 @@ inline void startGame(TForm1 &form, int level, const std::string &pupil = "Léa"
     form.commence->click();
 }
 
+// Steps the game clock until it stops: the game ends and the end panel shows once its box is
+// closed.
+inline void runOutTheClock(TForm1 &form)
+{
+    while (form.Timer2->enabled())
+        form.Timer2->tick();
+}
+
 } // namespace support
