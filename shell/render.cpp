@@ -128,7 +128,8 @@ void TForm1::render(const engine::PieceRange &pieces)
 }
 
 // What Tab reaches on each screen: a panel stands for the controls it holds. The game area's
-// controls stay out of reach under the welcome and end panels.
+// controls stay out of reach under the welcome and end panels, and before "Commencer" (a board
+// made then would cover the button). The report memo lies under the gauge's panel, unseen.
 std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
 {
     switch (screen) {
@@ -142,8 +143,8 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     case engine::Screen::Learning:
         break;
     }
-    return {BitBtn6, Eunite,   LiBilan,  Panel1,  Dpanel,   BitBtn7,    BitBtn8,
-            BitBtn9, BitBtn10, BitBtn11, BitTout, BitAucun, BitEffacer, Panel2};
+    return {BitBtn6,  Eunite,   Dpanel,  BitBtn7,  BitBtn8,    BitBtn9,
+            BitBtn10, BitBtn11, BitTout, BitAucun, BitEffacer, Panel2};
 }
 
 void TForm1::affichageFractionnaire(const std::string &numerateur, const std::string &denominateur)

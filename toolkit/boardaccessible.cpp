@@ -340,8 +340,16 @@ void noteBoardChange(BoardWidget &board, int first, int last, bool cursorLost)
         note(index);
         states[std::size_t(index)] = statesOf(source, index);
     }
-    if (!listening)
+    if (!listening) {
+        // Nobody is told, but no interface may outlive its piece's place on the board.
+        std::vector<int> gone;
+        for (const auto &[index, id] : board.pieceIds)
+            if (!isShown(board, index))
+                gone.push_back(index);
+        for (int index : gone)
+            forgetPiece(board, index);
         return;
+    }
     news.cursorLost = news.cursorLost || cursorLost;
     if (!news.pending) {
         news.pending = true;

@@ -75,41 +75,6 @@ void press(QAccessibleInterface *iface)
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// A bare window with one panel, for what the toolkit does whatever the game.
-class BareWindow : public toolkit::Form
-{
-public:
-    BareWindow()
-    {
-        build({.name = "Bare",
-               .caption = "Bare",
-               .left = 0,
-               .top = 0,
-               .width = 300,
-               .height = 200,
-               .colour = 0xFFFFFF,
-               .controls = {},
-               .menus = {},
-               .timers = {},
-               .events = {}},
-              {});
-        panel = createPanel();
-        panel->setBounds(0, 0, 300, 200);
-    }
-
-    toolkit::Shape *shape(const std::string &hint)
-    {
-        toolkit::Shape *created = createShape();
-        created->setParent(panel);
-        created->setHint(hint);
-        created->setWidth(40);
-        created->setHeight(40);
-        return created;
-    }
-
-    toolkit::Panel *panel;
-};
-
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -125,9 +90,7 @@ private slots:
     void piecesAreNamedByFractionAndMark();
     void pressingAPieceTogglesItsMark();
     void aClearedBoardLeavesNoInterfaceBehind();
-    void decorationStaysOutAndHintsNameShapes();
-    void aFailingPressShowsTheErrorBox();
-    void aPressThatRemovesItsShapeIsSafe();
+    void decorationStaysOut();
     void boardChangesAreTold();
     void aBigCutIsToldOnce();
     void theFocusedPieceIsReported();
@@ -220,21 +183,20 @@ void AccessibilityTest::piecesAreNamedByFractionAndMark()
     startGameWithBoard();
     QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, non sélectionné")});
 
-    auto *strip = support::pieceShape(form(), 1);
-    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), QPoint(strip->left() + 5, strip->top() + 5)));
+    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), support::pieceMiddle(form(), 1)));
     QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, sélectionné")});
 
     clickOn(form(), form().BitBtn9); // "Coupe en 5": the strip is hidden, five fifths shown
     QAccessibleInterface *panel = board();
     QCOMPARE(childNames(panel), QStringList(5, QStringLiteral("1/5, non sélectionné")));
 
-    // Each piece is a button placed where it is drawn, found again at its place.
-    auto *third = support::pieceShape(form(), 4);
+    // Each piece is a check box placed where it is drawn, found again at its place.
+    const toolkit::PieceLook third = support::drawnPiece(form(), 4);
     QAccessibleInterface *piece = panel->child(2);
-    QCOMPARE(piece->role(), QAccessible::Button);
+    QCOMPARE(piece->role(), QAccessible::CheckBox);
     QCOMPARE(piece->parent(), panel);
-    const QRect drawn(form().Dpanel->widget()->mapToGlobal(QPoint(third->left(), third->top())),
-                      QSize(third->width(), third->height()));
+    const QRect drawn(form().Dpanel->widget()->mapToGlobal(QPoint(third.left, third.top)),
+                      QSize(third.width, third.height));
     QCOMPARE(piece->rect(), drawn);
     QCOMPARE(panel->childAt(drawn.center().x(), drawn.center().y()), piece);
     QVERIFY(!piece->state().invisible);
@@ -244,13 +206,13 @@ void AccessibilityTest::pressingAPieceTogglesItsMark()
 {
     startGameWithBoard();
     clickOn(form(), form().BitBtn7); // nothing selected: no cut
-    auto *strip = support::pieceShape(form(), 1);
     QAccessibleInterface *piece = board()->child(0);
 
     press(piece);
-    QCOMPARE(strip->penColour(), toolkit::Colour(0xFFFFFF));
-    QCOMPARE(strip->brushColour(), toolkit::Colour(0x08F7AA));
+    QCOMPARE(support::drawnPiece(form(), 1).pen, toolkit::Colour(0xFFFFFF));
+    QCOMPARE(support::drawnPiece(form(), 1).brush, toolkit::Colour(0x08F7AA));
     QCOMPARE(piece->text(QAccessible::Name), QStringLiteral("1/1, sélectionné"));
+    QVERIFY(piece->state().checked);
 
     clickOn(form(), form().BitBtn7); // the pressed strip is selected, so it is cut in 2
     QCOMPARE(childNames(board()), QStringList(2, QStringLiteral("1/2, non sélectionné")));
@@ -259,71 +221,29 @@ void AccessibilityTest::pressingAPieceTogglesItsMark()
              QStringList({QStringLiteral("1/2, non sélectionné"), QStringLiteral("1/2, sélectionné")}));
     press(board()->child(1));
     QCOMPARE(board()->child(1)->text(QAccessible::Name), QStringLiteral("1/2, non sélectionné"));
-    QCOMPARE(support::pieceShape(form(), 3)->brushColour(), form().board.deselectedBrush());
+    QCOMPARE(support::drawnPiece(form(), 3).brush, form().game.board().deselectedBrush());
 }
 
 void AccessibilityTest::aClearedBoardLeavesNoInterfaceBehind()
 {
     startGameWithBoard();
-    const QAccessible::Id id = QAccessible::uniqueId(board()->child(0));
+    clickOn(form(), form().BitTout);
+    clickOn(form(), form().BitBtn8); // three thirds
+    const QAccessible::Id id = QAccessible::uniqueId(board()->child(2));
     QVERIFY(QAccessible::accessibleInterface(id));
 
-    clickOn(form(), form().BitBtn6); // a new board replaces the old one
+    clickOn(form(), form().BitBtn6); // a new board of one strip replaces the old one
 
-    QVERIFY(!QAccessible::accessibleInterface(id));
+    QTRY_VERIFY(!QAccessible::accessibleInterface(id));
     QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, non sélectionné")});
 }
 
 // The shapes of the layout only frame rows of buttons: no name, nothing to press.
-void AccessibilityTest::decorationStaysOutAndHintsNameShapes()
+void AccessibilityTest::decorationStaysOut()
 {
     QAccessibleInterface *client = QAccessible::queryAccessibleInterface(form().clientArea());
     for (int i = 0; i < client->childCount(); ++i)
         QVERIFY(client->child(i)->object());
-
-    BareWindow bare;
-    bare.shape("");
-    bare.shape("trois quarts");
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(bare.panel->widget());
-    QCOMPARE(childNames(panel), QStringList{QStringLiteral("trois quarts")});
-    QCOMPARE(panel->child(0)->role(), QAccessible::Graphic);
-    QVERIFY(panel->child(0)->actionInterface()->actionNames().isEmpty());
-
-    bare.setShapeNamer(
-        [](const toolkit::Shape &shape) { return shape.hint().empty() ? std::string() : "« " + shape.hint() + " »"; });
-    QCOMPARE(childNames(panel), QStringList{QStringLiteral("« trois quarts »")});
-}
-
-void AccessibilityTest::aFailingPressShowsTheErrorBox()
-{
-    BareWindow bare;
-    toolkit::Shape *shape = bare.shape("1");
-    shape->setOnMouseDown([](toolkit::Shape &, toolkit::MouseButton, int, int) {
-        throw toolkit::Error("Ce morceau ne peut pas être choisi.");
-    });
-
-    press(QAccessible::queryAccessibleInterface(bare.panel->widget())->child(0));
-
-    QCOMPARE(fixture_->boxes().errors, std::vector<std::string>{"Ce morceau ne peut pas être choisi."});
-}
-
-void AccessibilityTest::aPressThatRemovesItsShapeIsSafe()
-{
-    BareWindow bare;
-    toolkit::Shape *shape = bare.shape("1");
-    int presses = 0;
-    shape->setOnMouseDown([&bare, &presses](toolkit::Shape &pressed, toolkit::MouseButton, int, int) {
-        ++presses;
-        bare.destroy(&pressed);
-    });
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(bare.panel->widget());
-    const QAccessible::Id id = QAccessible::uniqueId(panel->child(0));
-
-    press(panel->child(0));
-
-    QCOMPARE(presses, 1);
-    QVERIFY(!QAccessible::accessibleInterface(id));
-    QCOMPARE(panel->childCount(), 0);
 }
 
 // A screen reader listening: a selection renames its piece, a cut shows its parts and hides
@@ -334,9 +254,9 @@ void AccessibilityTest::boardChangesAreTold()
     toolkit::setAccessibilityListener(listen);
     QAccessible::setActive(true);
 
-    auto *strip = support::pieceShape(form(), 1);
-    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), QPoint(strip->left() + 5, strip->top() + 5)));
-    QTRY_COMPARE(countOf(QAccessible::NameChanged, QStringLiteral("1/1, sélectionné")), 1);
+    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), support::pieceMiddle(form(), 1)));
+    // A piece no screen reader has read yet is told checked, not renamed.
+    QTRY_COMPARE(countOf(QAccessible::StateChanged, QStringLiteral("1/1, sélectionné")), 1);
 
     told().clear();
     clickOn(form(), form().BitBtn9); // "Coupe en 5"

@@ -197,18 +197,17 @@ void KeyboardTest::tabVisitsTheScreenShown_data()
     QTest::newRow("welcome") << "welcome" << QStringList{"ComboBox1", "Edit2", "Button5", "ListBox1", "BitBtn12"};
     QTest::newRow("welcome, pupil chosen")
         << "chosen" << QStringList{"ComboBox1", "BitBtn1", "Edit2", "Button5", "ListBox1", "BitBtn12"};
-    QTest::newRow("ready") << "ready" << QStringList{"commence", "Eunite",   "BitBtn7", "BitBtn8", "BitBtn9",
-                                                     "BitBtn10", "BitBtn11", "BitTout", "BitAucun"};
+    // Before "Commencer", only "Commencer": the board cannot be made under it.
+    QTest::newRow("ready") << "ready" << QStringList{"commence"};
     QTest::newRow("playing") << "playing"
                              << QStringList{"BitBtn6",  "Eunite",   "FPanel1", "BitBtn7",  "BitBtn8", "BitBtn9",
                                             "BitBtn10", "BitBtn11", "BitTout", "BitAucun", "BitBtn5"};
     QTest::newRow("learning") << "learning"
                               << QStringList{"BitBtn6",  "Eunite",   "FPanel1", "BitBtn7",  "BitBtn8",   "BitBtn9",
                                              "BitBtn10", "BitBtn11", "BitTout", "BitAucun", "BitEffacer"};
-    // The end-of-game panel takes the focus; the game controls left uncovered around it still
-    // work and are reached after it.
-    QTest::newRow("end of game") << "end of game" << QStringList{"BitBtn2", "BitBtn3",  "BitBtn4", "BitBtn6", "Eunite",
-                                                                 "BitBtn7", "BitBtn11", "BitTout", "BitAucun"};
+    // The end-of-game panel takes the focus and keeps it: the game controls around it are out
+    // of reach, so that no strip can be drawn over its buttons.
+    QTest::newRow("end of game") << "end of game" << QStringList{"BitBtn2", "BitBtn3", "BitBtn4"};
 }
 
 void KeyboardTest::tabVisitsTheScreenShown()
@@ -259,9 +258,9 @@ void KeyboardTest::aLevelOneExercisePlayedByKeyboard()
     key(Qt::Key_Space); // "Bande unité", one strip
     tabTo(QStringLiteral("FPanel1"));
     key(Qt::Key_Space); // the strip selected
-    QCOMPARE(form().Dpanel->visibleShapes().front()->penColour(), toolkit::Colour(0xFFFFFF));
+    QCOMPARE(support::drawnPiece(form(), form().game.board().size()).pen, toolkit::Colour(0xFFFFFF));
     cut(asked.captured(1).toInt());
-    QCOMPARE(int(form().Dpanel->visibleShapes().size()), asked.captured(1).toInt());
+    QCOMPARE(board::tally(form().game.board()).shown, asked.captured(1).toInt());
     key(Qt::Key_V, Qt::AltModifier); // "Vérifier"
     QCOMPARE(fixture_->boxes().messages, std::vector<std::string>{"C'est bien !"});
 }
@@ -287,7 +286,7 @@ void KeyboardTest::aLevelSixExercisePlayedByKeyboard()
         }
     }
     QCOMPARE(d, 1);
-    QCOMPARE(int(form().Dpanel->visibleShapes().size()), denominator);
+    QCOMPARE(board::tally(form().game.board()).shown, denominator);
 
     tabTo(QStringLiteral("FPanel1"));
     key(Qt::Key_Home);
@@ -297,7 +296,7 @@ void KeyboardTest::aLevelSixExercisePlayedByKeyboard()
     }
     tabTo(QStringLiteral("BitEffacer"));
     key(Qt::Key_Space);
-    QCOMPARE(int(form().Dpanel->visibleShapes().size()), n);
+    QCOMPARE(board::tally(form().game.board()).shown, n);
     key(Qt::Key_V, Qt::AltModifier);
     QCOMPARE(fixture_->boxes().messages, std::vector<std::string>{"C'est bien !"});
 }
@@ -315,30 +314,31 @@ void KeyboardTest::cursorFollowsACut()
     key(Qt::Key_Tab, Qt::ShiftModifier);
     key(Qt::Key_Space); // "Bandes unité": two strips
     tabTo(QStringLiteral("FPanel1"));
-    toolkit::Panel *board = form().Dpanel;
-    QCOMPARE(board->cursor(), support::pieceShape(form(), 1));
+    toolkit::BoardSurface *board = form().Dpanel;
+    QCOMPARE(board->cursor(), 0);
     key(Qt::Key_Down);
-    toolkit::Shape *second = support::pieceShape(form(), 2);
-    QCOMPARE(board->cursor(), second);
+    QCOMPARE(board->cursor(), 1);
+    const toolkit::PieceLook second = support::drawnPiece(form(), 2);
     key(Qt::Key_Space);
     cut(3);
-    toolkit::Shape *first = board->cursor();
-    QVERIFY(first);
-    QCOMPARE(first->hint(), std::string("3"));
-    QCOMPARE(QPoint(first->left(), first->top()), QPoint(second->left(), second->top()));
+    const int cursor = board->cursor();
+    QCOMPARE(form().Dpanel->source()->hint(cursor), std::string("3"));
+    const toolkit::PieceLook first = support::drawnPiece(form(), cursor + 1);
+    QCOMPARE(QPoint(first.left, first.top), QPoint(second.left, second.top));
 
     // Drawn around the piece: the piece keeps its colours, the ring shows just outside it.
-    QCOMPARE(first->brushColour(), toolkit::Colour(0x00FF00));
-    QCOMPARE(first->penColour(), toolkit::Colour(0));
+    QCOMPARE(first.brush, toolkit::Colour(0x00FF00));
+    QCOMPARE(first.pen, toolkit::Colour(0));
     const QImage shown = board->widget()->grab().toImage();
-    const QColor ring = shown.pixelColor(first->left() + 10, first->top() - 3);
+    const QColor ring = shown.pixelColor(first.left + 10, first.top - 3);
     QVERIFY2(ring == QColor(Qt::black) || ring == QColor(Qt::white), qPrintable(ring.name()));
-    QCOMPARE(shown.pixelColor(first->left() + 10, first->top() + 10), QColor(0, 255, 0));
+    QCOMPARE(shown.pixelColor(first.left + 10, first.top + 10), QColor(0, 255, 0));
 
     key(Qt::Key_End);
-    QCOMPARE(board->cursor()->left() + board->cursor()->width(), second->left() + second->width());
+    const toolkit::PieceLook last = support::drawnPiece(form(), board->cursor() + 1);
+    QCOMPARE(last.left + last.width, second.left + second.width);
     key(Qt::Key_Up);
-    QCOMPARE(board->cursor(), support::pieceShape(form(), 1));
+    QCOMPARE(board->cursor(), 0);
 }
 
 void KeyboardTest::menusOpenFromTheKeyboard()

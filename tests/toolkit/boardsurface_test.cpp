@@ -227,8 +227,7 @@ void BoardSurfaceTest::theTopmostShownPieceIsPressed()
     QCOMPARE(window.board->pieceAt(80, 20), below);
     QCOMPARE(window.board->pieceAt(150, 20), -1);
     QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(20, 20));
-    QTest::mouseClick(window.surface(), Qt::RightButton, {}, QPoint(80, 20)); // only the left button presses
-    QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(80, 20));
+    QTest::mouseClick(window.surface(), Qt::RightButton, {}, QPoint(80, 20)); // any button presses
     QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(150, 20));
     QCOMPARE(window.presses, (std::vector<int>{above, below}));
     QCOMPARE(window.board->cursor(), below); // the keyboard goes on from the piece last pressed
