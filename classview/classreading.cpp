@@ -1,5 +1,7 @@
 #include "classreading.h"
 
+#include "pupils/workfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -12,6 +14,24 @@
 #include <numeric>
 
 namespace {
+
+QFileInfo journalInfo(const QFileInfo &pupil)
+{
+    return QFileInfo(QString::fromStdString(pupils::journalFolder(pupil.dir().path().toStdString() + '/'))
+                     + pupil.fileName());
+}
+
+void readJournal(PupilEntry &entry, const QFileInfo &info)
+{
+    entry.journalModified = info.lastModified();
+    entry.journalSize = info.exists() ? info.size() : -1;
+    QFile file(info.filePath());
+    if (!info.isFile() || entry.journalSize > largestPupilFile || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    entry.journal = std::make_shared<const pupils::Journal>(
+        pupils::readJournal(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+}
 
 PupilEntry entryOf(const QFileInfo &info)
 {
@@ -42,6 +62,8 @@ PupilEntry entryOf(const QFileInfo &info)
         readPupilHistory(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
     if (!entry.isPupil())
         entry.problem = QStringLiteral("pas un fichier d'élève");
+    else
+        readJournal(entry, journalInfo(info));
     return entry;
 }
 
@@ -68,8 +90,9 @@ ClassReading readClassFolder(const QString &folder, const ClassReading &previous
     reading.folderFound = dir.exists();
     if (!reading.folderFound)
         return reading;
-    const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                                  QDir::Name | QDir::IgnoreCase);
+    QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                            QDir::Name | QDir::IgnoreCase);
+    infos.removeIf([](const QFileInfo &info) { return pupils::isWorkFile(info.fileName().toStdString()); });
     QHash<QString, const PupilEntry *> known;
     if (previous.folder == folder) {
         for (const PupilEntry &entry : previous.entries)
@@ -90,7 +113,14 @@ ClassReading readClassFolder(const QString &folder, const ClassReading &previous
         const QFileInfo &info = infos[i];
         const PupilEntry *before = known.value(info.fileName());
         PupilEntry &entry = reading.entries[i];
-        if (before && before->size == info.size() && before->modified == info.lastModified() && !info.isDir())
+        const auto unchanged = [&] {
+            if (before->size != info.size() || before->modified != info.lastModified() || info.isDir())
+                return false;
+            const QFileInfo journal = journalInfo(info);
+            return before->journalSize == (journal.exists() ? journal.size() : -1)
+                && before->journalModified == journal.lastModified();
+        };
+        if (before && unchanged())
             entry = *before;
         else
             entry = entryOf(info);
