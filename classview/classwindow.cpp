@@ -38,6 +38,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cmath>
+
 namespace {
 
 // Changes come in bursts (a save is a write and a rename): one reading after the last of them.
@@ -107,6 +109,7 @@ ClassWindow::ClassWindow(QWidget *parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // Column widths from the first rows only: measuring a school's thousand rows would hold the
     // window up at every reading.
     table_->horizontalHeader()->setResizeContentsPrecision(50);
@@ -301,7 +304,7 @@ void ClassWindow::showReading()
     const bool firstRows = model_->rowCount() == 0;
     model_->setReading(reading_, today);
     if (firstRows)
-        table_->resizeColumnsToContents();
+        fitColumns();
     if (const int row = model_->row(selected); row >= 0)
         table_->setCurrentIndex(proxy_->mapFromSource(model_->index(row, 0)));
     overview_->showFrom(*model_, today);
@@ -336,6 +339,42 @@ void ClassWindow::showReading()
                     .arg(where, counted(model_->rowCount(), tr("élève"), tr("élèves")),
                          counted(unrecognised_->count(), tr("fichier non reconnu"), tr("fichiers non reconnus")),
                          counted(unreadable, tr("ligne illisible"), tr("lignes illisibles")))));
+}
+
+void ClassWindow::fitColumns()
+{
+    // The unreadable lines' column only when there are some: the status bar counts them anyway.
+    bool unreadable = false;
+    for (int row = 0; row < model_->rowCount() && !unreadable; ++row)
+        unreadable = !model_->pupil(row).history->unreadableLines.empty();
+    table_->setColumnHidden(ClassModel::Unreadable, !unreadable);
+    table_->resizeColumnsToContents();
+    QHeaderView *header = table_->horizontalHeader();
+    const int excess = header->length() - table_->viewport()->width();
+    if (excess <= 0 || table_->viewport()->width() <= 0)
+        return;
+    // The columns of figures are as wide as their titles: they give up the width needed, down to
+    // their figures' own, their titles then cut short (whole in their tooltips). Names, statuses,
+    // dates and weeks keep theirs.
+    // Public in the base class: the width the column's cells ask for, its title left aside.
+    const QAbstractItemView *cells = table_;
+    QList<int> figures;
+    int slack = 0;
+    for (int column : {ClassModel::Level, ClassModel::Games, ClassModel::LastPoints, ClassModel::BestPoints,
+                       ClassModel::Average, ClassModel::Promotions, ClassModel::DaysSince, ClassModel::Unreadable}) {
+        if (table_->isColumnHidden(column))
+            continue;
+        figures << column;
+        slack += std::max(0, header->sectionSize(column) - cells->sizeHintForColumn(column));
+    }
+    if (slack <= 0)
+        return;
+    const double share = std::min(1.0, double(excess) / slack);
+    for (int column : figures) {
+        const int own = cells->sizeHintForColumn(column);
+        const int width = header->sectionSize(column);
+        header->resizeSection(column, width - int(std::ceil(std::max(0, width - own) * share)));
+    }
 }
 
 void ClassWindow::showCounts()
@@ -429,7 +468,7 @@ std::optional<QString> ClassWindow::exportCsv(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    file.write(classCsv(*model_, proxy_->rows(), csvSeparator(QLocale::system()), proxy_->description()));
+    file.write(classCsv(*model_, proxy_->rows(), csvSeparator(frenchLocale()), proxy_->description()));
     if (!file.commit())
         return file.errorString();
     return std::nullopt;

@@ -66,6 +66,7 @@ private:
     void readingFinished();
     void showReading();
     void showCounts();
+    void fitColumns();
     void watchFiles();
     QString className() const;
     ReportOptions reportOptions(QDate from, QDate to) const;
