@@ -143,7 +143,7 @@ QChart *levelChart(std::span<const PlayedGame> games)
     levelAxis->setRange(0.5, highestLevel + 0.5);
     levelAxis->setTickType(QValueAxis::TicksDynamic);
     levelAxis->setTickAnchor(1);
-    levelAxis->setTickInterval(1);
+    levelAxis->setTickInterval(3); // 1, 4, 7, 10: readable on a short chart
     levelAxis->setLabelFormat(QStringLiteral("%d"));
     levelAxis->setTitleText(QStringLiteral("Niveau"));
     chart->addAxis(levelAxis, Qt::AlignLeft);

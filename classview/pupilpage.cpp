@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,17 +46,28 @@ PupilPage::PupilPage(const QString &name, QWidget *parent)
         view->setRenderHint(QPainter::Antialiasing);
     figures_->setWordWrap(true);
     figures_->setTextFormat(Qt::PlainText);
-    points_->setMinimumHeight(200);
-    level_->setMinimumHeight(130);
+    points_->setMinimumHeight(240);
+    level_->setMinimumHeight(170);
+    lines_->setMinimumWidth(260);
     connect(sheet_, &QPushButton::clicked, this, [this] { emit sheetRequested(name_); });
     auto *top = new QHBoxLayout;
     top->addWidget(figures_, 1);
     top->addWidget(sheet_, 0, Qt::AlignTop);
+    // The charts take the height; the file's lines stand beside them.
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    auto *charts = new QWidget(splitter);
+    auto *chartsLayout = new QVBoxLayout(charts);
+    chartsLayout->setContentsMargins(0, 0, 0, 0);
+    chartsLayout->addWidget(points_, 3);
+    chartsLayout->addWidget(level_, 2);
+    splitter->addWidget(charts);
+    splitter->addWidget(lines_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({3000, 1000}); // in proportion, whatever the page's width
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(points_, 3);
-    layout->addWidget(level_, 2);
-    layout->addWidget(lines_, 2);
+    layout->addWidget(splitter, 1);
 }
 
 QString PupilPage::name() const { return name_; }

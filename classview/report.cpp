@@ -108,14 +108,15 @@ public:
         setFont(10);
     }
 
-    // The chart drawn at a size in pixels whose labels read well once scaled to the page's width.
+    // The chart laid out at a size in pixels where its labels fit (at least 640 wide and 240
+    // high), then scaled to its place on the page.
     void chart(QChart *chart, qreal heightShare)
     {
         QGraphicsScene scene;
         scene.addItem(chart);
-        const QSizeF size(640, 640 * heightShare * height_ / width_);
-        chart->resize(size);
         const QRectF target(0, y_, width_, heightShare * height_);
+        const QSizeF size = target.size() * std::max(640 / target.width(), 240 / target.height());
+        chart->resize(size);
         scene.render(&painter_, target, QRectF(QPointF(), size));
         y_ += target.height() + rowHeight_ * 0.3;
     }
@@ -168,13 +169,13 @@ std::vector<PlayedGame> gamesInPeriod(const ClassModel &model, int row, const Re
 void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int> &rows, const ReportOptions &options)
 {
     const QList<Column> columns{
-        {QStringLiteral("Élève"), 0.19, Qt::AlignLeft},
-        {QStringLiteral("État"), 0.22, Qt::AlignLeft},
+        {QStringLiteral("Élève"), 0.18, Qt::AlignLeft},
+        {QStringLiteral("État"), 0.27, Qt::AlignLeft},
         {QStringLiteral("Niveau"), 0.08},
         {QStringLiteral("Parties*"), 0.08},
         {QStringLiteral("Dernière"), 0.12},
-        {QStringLiteral("Moy. 5"), 0.08},
-        {QStringLiteral("Cette semaine"), 0.23},
+        {QStringLiteral("Moy. 5"), 0.07},
+        {QStringLiteral("Cette semaine"), 0.20},
     };
     QStringList titles;
     for (const Column &column : columns)
@@ -232,19 +233,21 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
     const QString level = summary.level > highestLevel
         ? QStringLiteral("Tous les niveaux du jeu sont terminés.")
         : QStringLiteral("Niveau actuel : %1 sur %2.").arg(summary.level).arg(highestLevel);
-    page.line(
-        QStringLiteral("%1 sur la période, dont %2 de %3 points ou plus (passage au niveau suivant). %4")
-            .arg(counted(qsizetype(games.size()), QStringLiteral("partie jouée"), QStringLiteral("parties jouées")),
-                 frenchLocale().toString(promoted))
-            .arg(promotionPoints)
-            .arg(level),
-        10);
+    if (games.empty())
+        page.line(QStringLiteral("Aucune partie jouée sur la période. %1").arg(level), 10);
+    else
+        page.line(
+            QStringLiteral("%1 sur la période, dont %2 de %3 points ou plus (passage au niveau suivant). %4")
+                .arg(counted(qsizetype(games.size()), QStringLiteral("partie jouée"), QStringLiteral("parties jouées")),
+                     frenchLocale().toString(promoted))
+                .arg(promotionPoints)
+                .arg(level),
+            10);
     page.line(QStringLiteral("État : %1. %2").arg(statusText(model.status(row)), statusReason(model.status(row))), 10,
               true);
     if (!pupil.journal)
         page.line(QStringLiteral("Sans journal des parties : les parties à 0 point ne sont pas comptées."), 9);
     if (games.empty()) {
-        page.line(QStringLiteral("Aucune partie datée sur la période : pas de graphique."), 10);
         return;
     }
     page.chart(pointsChart(games), sheet ? 0.3 : 0.27);

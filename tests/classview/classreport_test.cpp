@@ -155,7 +155,10 @@ private slots:
         const QList<QStringList> pages = pagesOf(
             [&](QPdfWriter &writer) { return paintPupilSheet(writer, model_, model_.row("Dylan"), options_); });
         QCOMPARE(pages.size(), 1);
-        QVERIFY(pages[0].contains(QStringLiteral("Aucune partie datée sur la période\u00a0: pas de graphique.")));
+        QVERIFY(
+            pages[0].contains(QStringLiteral("Aucune partie jouée sur la période. Niveau actuel\u00a0: 1 sur 10.")));
+        // Nothing drawn after the words: no empty chart.
+        QCOMPARE(pages[0].size(), 7);
         QVERIFY(pages[0].contains(QStringLiteral("Sans journal des parties\u00a0: les parties à 0 point ne sont pas "
                                                  "comptées.")));
         const QString path = dir_->path() + QStringLiteral("/fiche.pdf");

@@ -151,7 +151,8 @@ private slots:
               "parties.\r\n"
               "Chlo\xC3\xA9;a termin\xC3\xA9 les 10 niveaux;termin\xC3\xA9;2;2026-12-14;100;100;54,5;1;1;"
               "1 partie, +1 niveau;1 partie;0;A pass\xC3\xA9 le niveau 10, le dernier du jeu.\r\n"
-              "Dylan;n'a pas encore jou\xC3\xA9;1;0;;;;;0;;;;0;Aucune partie enregistr\xC3\xA9" "e.\r\n";
+              "Dylan;n'a pas encore jou\xC3\xA9;1;0;;;;;0;;;;0;Aucune partie enregistr\xC3\xA9"
+              "e.\r\n";
         const QByteArray actual = classCsv(model_, filter.rows(), QLatin1Char(';'));
         QCOMPARE(actual.split('\n'), expected.split('\n'));
         // A filter is said on a line of its own, and only its rows follow.
