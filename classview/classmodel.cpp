@@ -60,6 +60,7 @@ void ClassModel::setReading(const ClassReading &reading, QDate today)
     beginResetModel();
     entries_ = reading.entries;
     rows_.clear();
+    rowsByForm_.clear();
     const std::chrono::sys_days day = toSysDays(today);
     for (qsizetype i = 0; i < entries_.size(); ++i) {
         const PupilEntry &entry = entries_[i];
@@ -74,6 +75,7 @@ void ClassModel::setReading(const ClassReading &reading, QDate today)
         row.daysSince = !row.games.empty() && row.games.back().day
             ? std::optional(int((day - *row.games.back().day).count()))
             : row.summary.daysSinceLastGame;
+        rowsByForm_[entry.name.normalized(QString::NormalizationForm_C)].append(int(rows_.size()));
         rows_.push_back(std::move(row));
     }
     endResetModel();
@@ -100,15 +102,22 @@ int ClassModel::row(const QString &name) const
 
 QStringList ClassModel::lookAlikes(int row) const
 {
-    const QString name = pupil(row).name;
-    const QString form = name.normalized(QString::NormalizationForm_C);
     QStringList others;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const QString other = entries_[rows_[i].entry].name;
-        if (int(i) != row && other.normalized(QString::NormalizationForm_C) == form)
-            others << other;
+    for (int other : rowsByForm_.value(pupil(row).name.normalized(QString::NormalizationForm_C))) {
+        if (other != row)
+            others << pupil(other).name;
     }
     return others;
+}
+
+int ClassModel::lookAlikeRows() const
+{
+    int count = 0;
+    for (const QList<int> &rows : rowsByForm_) {
+        if (rows.size() > 1)
+            count += int(rows.size());
+    }
+    return count;
 }
 
 int ClassModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }

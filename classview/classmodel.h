@@ -10,6 +10,7 @@
 
 #include <QAbstractTableModel>
 #include <QDate>
+#include <QHash>
 
 class ClassModel : public QAbstractTableModel
 {
@@ -52,6 +53,8 @@ public:
     // Rows whose names are equal once written in the same Unicode form (two files that show
     // the same name), each with the other names.
     QStringList lookAlikes(int row) const;
+    // How many rows have a look-alike.
+    int lookAlikeRows() const;
 
     // What a cell shows, and the same for export: ISO dates, no grouping.
     QString text(int row, int column) const;
@@ -75,6 +78,7 @@ private:
 
     QList<PupilEntry> entries_; // the whole reading, shared with it
     std::vector<Row> rows_;
+    QHash<QString, QList<int>> rowsByForm_; // rows by their name's composed Unicode form
 };
 
 // The date of a game as shown: the French short date when it can be read, else as written.

@@ -334,11 +334,15 @@ void ClassWindow::showReading()
         return;
     }
     lookForFolder_->stop();
-    status_->setText(
-        typeset(tr("%1 : %2, %3, %4.")
-                    .arg(where, counted(model_->rowCount(), tr("élève"), tr("élèves")),
-                         counted(unrecognised_->count(), tr("fichier non reconnu"), tr("fichiers non reconnus")),
-                         counted(unreadable, tr("ligne illisible"), tr("lignes illisibles")))));
+    QString text = tr("%1 : %2, %3, %4.")
+                       .arg(where, counted(model_->rowCount(), tr("élève"), tr("élèves")),
+                            counted(unrecognised_->count(), tr("fichier non reconnu"), tr("fichiers non reconnus")),
+                            counted(unreadable, tr("ligne illisible"), tr("lignes illisibles")));
+    if (const int twins = model_->lookAlikeRows(); twins > 0)
+        text += QLatin1Char(' ')
+            + tr("%1 qui s'écrivent pareil : doublons possibles (voir leur info-bulle).")
+                  .arg(counted(twins, tr("nom"), tr("noms")));
+    status_->setText(typeset(text));
 }
 
 void ClassWindow::fitColumns()

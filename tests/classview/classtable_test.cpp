@@ -272,6 +272,7 @@ private slots:
         QCOMPARE(model.lookAlikes(composed), QStringList({QStringLiteral("Le\u0301a")}));
         QVERIFY(model.index(composed, ClassModel::Name).data(Qt::ToolTipRole).toString().contains("Doublon possible"));
         QVERIFY(model.lookAlikes(model.row("Lucas")).isEmpty());
+        QCOMPARE(model.lookAlikeRows(), 2);
     }
 
     void frenchWhateverTheSystemLanguage()
