@@ -55,18 +55,16 @@ ClassModel::ClassModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
 
-void ClassModel::setReading(const ClassReading &reading, QDate today)
+ClassFigures classFigures(const ClassReading &reading, QDate today)
 {
-    beginResetModel();
-    entries_ = reading.entries;
-    rows_.clear();
-    rowsByForm_.clear();
+    ClassFigures figures;
+    figures.entries = reading.entries;
     const std::chrono::sys_days day = toSysDays(today);
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const PupilEntry &entry = entries_[i];
+    for (qsizetype i = 0; i < figures.entries.size(); ++i) {
+        const PupilEntry &entry = figures.entries[i];
         if (!entry.isPupil())
             continue;
-        Row row;
+        ClassFigures::Row row;
         row.entry = i;
         row.summary = summarise(*entry.history, day);
         row.games = playedGames(*entry.history, entry.journal.get());
@@ -75,26 +73,35 @@ void ClassModel::setReading(const ClassReading &reading, QDate today)
         row.daysSince = !row.games.empty() && row.games.back().day
             ? std::optional(int((day - *row.games.back().day).count()))
             : row.summary.daysSinceLastGame;
-        rowsByForm_[entry.name.normalized(QString::NormalizationForm_C)].append(int(rows_.size()));
-        rows_.push_back(std::move(row));
+        figures.rowsByForm[entry.name.normalized(QString::NormalizationForm_C)].append(int(figures.rows.size()));
+        figures.rows.push_back(std::move(row));
     }
+    return figures;
+}
+
+void ClassModel::setReading(const ClassReading &reading, QDate today) { setFigures(classFigures(reading, today)); }
+
+void ClassModel::setFigures(ClassFigures figures)
+{
+    beginResetModel();
+    figures_ = std::move(figures);
     endResetModel();
 }
 
-const PupilEntry &ClassModel::pupil(int row) const { return entries_[rows_[std::size_t(row)].entry]; }
+const PupilEntry &ClassModel::pupil(int row) const { return figures_.entries[figures_.rows[std::size_t(row)].entry]; }
 
-const PupilSummary &ClassModel::summary(int row) const { return rows_[std::size_t(row)].summary; }
+const PupilSummary &ClassModel::summary(int row) const { return figures_.rows[std::size_t(row)].summary; }
 
-const PupilStatus &ClassModel::status(int row) const { return rows_[std::size_t(row)].status; }
+const PupilStatus &ClassModel::status(int row) const { return figures_.rows[std::size_t(row)].status; }
 
-const WeekFigures &ClassModel::week(int row) const { return rows_[std::size_t(row)].week; }
+const WeekFigures &ClassModel::week(int row) const { return figures_.rows[std::size_t(row)].week; }
 
-const std::vector<PlayedGame> &ClassModel::games(int row) const { return rows_[std::size_t(row)].games; }
+const std::vector<PlayedGame> &ClassModel::games(int row) const { return figures_.rows[std::size_t(row)].games; }
 
 int ClassModel::row(const QString &name) const
 {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (entries_[rows_[i].entry].name == name)
+    for (std::size_t i = 0; i < figures_.rows.size(); ++i) {
+        if (figures_.entries[figures_.rows[i].entry].name == name)
             return int(i);
     }
     return -1;
@@ -103,7 +110,7 @@ int ClassModel::row(const QString &name) const
 QStringList ClassModel::lookAlikes(int row) const
 {
     QStringList others;
-    for (int other : rowsByForm_.value(pupil(row).name.normalized(QString::NormalizationForm_C))) {
+    for (int other : figures_.rowsByForm.value(pupil(row).name.normalized(QString::NormalizationForm_C))) {
         if (other != row)
             others << pupil(other).name;
     }
@@ -113,20 +120,20 @@ QStringList ClassModel::lookAlikes(int row) const
 int ClassModel::lookAlikeRows() const
 {
     int count = 0;
-    for (const QList<int> &rows : rowsByForm_) {
+    for (const QList<int> &rows : figures_.rowsByForm) {
         if (rows.size() > 1)
             count += int(rows.size());
     }
     return count;
 }
 
-int ClassModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int ClassModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(figures_.rows.size()); }
 
 int ClassModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QString ClassModel::text(int row, int column) const
 {
-    const Row &r = rows_[std::size_t(row)];
+    const ClassFigures::Row &r = figures_.rows[std::size_t(row)];
     const PupilSummary &s = r.summary;
     const QLocale locale = frenchLocale();
     switch (column) {
@@ -162,7 +169,7 @@ QString ClassModel::text(int row, int column) const
 
 QString ClassModel::exportText(int row, int column) const
 {
-    const Row &r = rows_[std::size_t(row)];
+    const ClassFigures::Row &r = figures_.rows[std::size_t(row)];
     if (column == LastDate && r.summary.lastGame && r.summary.lastGame->date)
         return toQDate(*r.summary.lastGame->date).toString(Qt::ISODate);
     if (column == Games)
@@ -176,7 +183,7 @@ QVariant ClassModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const int r = index.row();
-    const Row &row = rows_[std::size_t(r)];
+    const ClassFigures::Row &row = figures_.rows[std::size_t(r)];
     const PupilSummary &s = row.summary;
     switch (role) {
     case Qt::DisplayRole:

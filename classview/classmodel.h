@@ -12,6 +12,28 @@
 #include <QDate>
 #include <QHash>
 
+// The figures of every pupil file of a reading, worked out on any thread: a school's thousand
+// pupils take too long for the window's thread.
+struct ClassFigures
+{
+    struct Row
+    {
+        qsizetype entry = 0; // in `entries`
+        PupilSummary summary;
+        std::vector<PlayedGame> games;
+        PupilStatus status;
+        WeekFigures week;
+        std::optional<int> daysSince;
+    };
+
+    QList<PupilEntry> entries; // the whole reading, shared with it
+    std::vector<Row> rows; // the entries that are pupil files, in the reading's order
+    QHash<QString, QList<int>> rowsByForm; // rows by their name's composed Unicode form
+};
+
+// The figures of the reading's pupils; `today` counts the days since the last game and the weeks.
+ClassFigures classFigures(const ClassReading &reading, QDate today);
+
 class ClassModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -42,6 +64,8 @@ public:
     // The pupils of a reading; files that are no pupil file are left out. `today` counts the
     // days since the last game and the weeks.
     void setReading(const ClassReading &reading, QDate today);
+    // The same, from figures already worked out.
+    void setFigures(ClassFigures figures);
 
     const PupilEntry &pupil(int row) const;
     const PupilSummary &summary(int row) const;
@@ -66,19 +90,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    struct Row
-    {
-        qsizetype entry = 0;
-        PupilSummary summary;
-        std::vector<PlayedGame> games;
-        PupilStatus status;
-        WeekFigures week;
-        std::optional<int> daysSince;
-    };
-
-    QList<PupilEntry> entries_; // the whole reading, shared with it
-    std::vector<Row> rows_;
-    QHash<QString, QList<int>> rowsByForm_; // rows by their name's composed Unicode form
+    ClassFigures figures_;
 };
 
 // The date of a game as shown: the French short date when it can be read, else as written.

@@ -210,9 +210,9 @@ ClassWindow::ClassWindow(QWidget *parent)
     file->addSeparator();
     file->addAction(tr("&Quitter"), QKeySequence::Quit, this, &QWidget::close);
 
-    connect(&watcher_, &QFutureWatcher<ClassReading>::progressRangeChanged, progress_, &QProgressBar::setRange);
-    connect(&watcher_, &QFutureWatcher<ClassReading>::progressValueChanged, progress_, &QProgressBar::setValue);
-    connect(&watcher_, &QFutureWatcher<ClassReading>::finished, this, &ClassWindow::readingFinished);
+    connect(&watcher_, &QFutureWatcher<Read>::progressRangeChanged, progress_, &QProgressBar::setRange);
+    connect(&watcher_, &QFutureWatcher<Read>::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&watcher_, &QFutureWatcher<Read>::finished, this, &ClassWindow::readingFinished);
 
     settle_->setSingleShot(true);
     settle_->setInterval(settleMilliseconds);
@@ -264,12 +264,16 @@ void ClassWindow::reread()
     progress_->setValue(0);
     progress_->show();
     watcher_.setFuture(
-        QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<ClassReading> &promise) {
-            promise.addResult(readClassFolder(folder, previous, [&promise](int done, int total) {
+        QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<Read> &promise) {
+            Read read;
+            read.today = QDate::currentDate();
+            read.reading = readClassFolder(folder, previous, [&promise](int done, int total) {
                 if (done == 1)
                     promise.setProgressRange(0, total);
                 promise.setProgressValue(done);
-            }));
+            });
+            read.figures = classFigures(read.reading, read.today);
+            promise.addResult(std::move(read));
         }));
 }
 
@@ -280,14 +284,14 @@ void ClassWindow::readingFinished()
     progress_->hide();
     if (watcher_.future().resultCount() == 0)
         return;
-    ClassReading result = watcher_.result();
+    Read result = watcher_.result();
     // The reading of a folder left for another one while it ran is not shown.
-    if (result.folder != folder_) {
+    if (result.reading.folder != folder_) {
         reread();
         return;
     }
-    reading_ = std::move(result);
-    showReading();
+    reading_ = std::move(result.reading);
+    showReading(std::move(result.figures), result.today);
     watchFiles();
     if (readAgain_)
         reread();
@@ -295,14 +299,13 @@ void ClassWindow::readingFinished()
         emit readingShown();
 }
 
-void ClassWindow::showReading()
+void ClassWindow::showReading(ClassFigures figures, QDate today)
 {
-    const QDate today = QDate::currentDate();
     const QString selected = table_->currentIndex().isValid()
         ? model_->pupil(proxy_->mapToSource(table_->currentIndex()).row()).name
         : QString();
     const bool firstRows = model_->rowCount() == 0;
-    model_->setReading(reading_, today);
+    model_->setFigures(std::move(figures));
     if (firstRows)
         fitColumns();
     if (const int row = model_->row(selected); row >= 0)

@@ -5,6 +5,7 @@
 // comes back to the front (network folders send no change events), and every few seconds
 // while the folder is missing (a share mounted late).
 
+#include "classmodel.h"
 #include "classreading.h"
 #include "report.h"
 
@@ -15,7 +16,6 @@
 #include <optional>
 
 class ClassFilter;
-class ClassModel;
 class OverviewPage;
 class PupilPage;
 class QComboBox;
@@ -63,8 +63,16 @@ signals:
     void readingShown();
 
 private:
+    // What the reading's thread hands over: the files and the figures worked out from them.
+    struct Read
+    {
+        ClassReading reading;
+        ClassFigures figures;
+        QDate today;
+    };
+
     void readingFinished();
-    void showReading();
+    void showReading(ClassFigures figures, QDate today);
     void showCounts();
     void fitColumns();
     void watchFiles();
@@ -82,7 +90,7 @@ private:
     ClassReading reading_;
     // The reading's own thread: Qt's global pool is the painting's.
     QThreadPool readingThread_;
-    QFutureWatcher<ClassReading> watcher_;
+    QFutureWatcher<Read> watcher_;
     bool readAgain_ = false;
     ClassModel *model_;
     ClassFilter *proxy_;

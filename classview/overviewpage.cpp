@@ -50,11 +50,11 @@ QString OverviewPage::weekText() const { return week_->text(); }
 void OverviewPage::showFrom(const ClassModel &model, QDate today)
 {
     std::vector<const PupilHistory *> pupils;
-    std::vector<std::vector<PlayedGame>> games;
+    std::vector<const std::vector<PlayedGame> *> games;
     WeekFigures week;
     for (int row = 0; row < model.rowCount(); ++row) {
         pupils.push_back(model.pupil(row).history.get());
-        games.push_back(model.games(row));
+        games.push_back(&model.games(row));
         week += model.week(row);
     }
     week_->setText(typeset(QStringLiteral("Cette semaine : %1. La semaine dernière : %2.")

@@ -47,15 +47,16 @@ std::chrono::sys_days startOfWeek(std::chrono::sys_days day)
     return day - (std::chrono::weekday(day) - std::chrono::Monday);
 }
 
-std::vector<int> gamesPerWeek(std::span<const std::vector<PlayedGame>> pupils, std::chrono::sys_days today, int weeks)
+std::vector<int> gamesPerWeek(std::span<const std::vector<PlayedGame> *const> pupils, std::chrono::sys_days today,
+                              int weeks)
 {
     std::vector<int> counts(std::size_t(std::max(weeks, 0)), 0);
     if (counts.empty())
         return counts;
     const std::chrono::sys_days first = startOfWeek(today) - std::chrono::weeks(weeks - 1);
     const std::chrono::sys_days end = startOfWeek(today) + std::chrono::weeks(1);
-    for (const std::vector<PlayedGame> &games : pupils) {
-        for (const PlayedGame &game : games) {
+    for (const std::vector<PlayedGame> *games : pupils) {
+        for (const PlayedGame &game : *games) {
             if (game.day && *game.day >= first && *game.day < end)
                 ++counts[std::size_t((*game.day - first).count() / 7)];
         }

@@ -39,7 +39,8 @@ WeekFigures weekFigures(std::span<const PlayedGame> games, std::chrono::sys_days
 
 // Games played in each of the last `weeks` weeks, oldest first, the last one being the week
 // (Monday to Sunday) that holds `today`. Games whose date cannot be read are left out.
-std::vector<int> gamesPerWeek(std::span<const std::vector<PlayedGame>> pupils, std::chrono::sys_days today, int weeks);
+std::vector<int> gamesPerWeek(std::span<const std::vector<PlayedGame> *const> pupils, std::chrono::sys_days today,
+                              int weeks);
 
 // The Monday that starts the week holding the day.
 std::chrono::sys_days startOfWeek(std::chrono::sys_days day);

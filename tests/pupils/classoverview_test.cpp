@@ -30,11 +30,15 @@ std::vector<const PupilHistory *> pointers(const std::vector<PupilHistory> &pupi
 
 QList<int> toList(const auto &counts) { return QList<int>(counts.begin(), counts.end()); }
 
-std::vector<std::vector<PlayedGame>> played(const std::vector<PupilHistory> &pupils)
+// The games of each pupil, kept alive for the pointers handed out.
+std::vector<const std::vector<PlayedGame> *> played(const std::vector<PupilHistory> &pupils,
+                                                    std::vector<std::vector<PlayedGame>> &games)
 {
-    std::vector<std::vector<PlayedGame>> all;
+    std::vector<const std::vector<PlayedGame> *> all;
     for (const PupilHistory &pupil : pupils)
-        all.push_back(playedGames(pupil, nullptr));
+        games.push_back(playedGames(pupil, nullptr));
+    for (const std::vector<PlayedGame> &one : games)
+        all.push_back(&one);
     return all;
 }
 
@@ -71,8 +75,10 @@ private slots:
             pupil(2, {"14/12/2026", "16/12/2026", "13/12/2026", "07/12/2026", "30/11/2026", "29/11/2026"}),
             pupil(4, {"2026-12-15", "mardi", "01/01/2020", "17/12/2026"}),
         };
-        QCOMPARE(toList(gamesPerWeek(played(pupils), today, 3)), QList<int>({1, 2, 4}));
-        QCOMPARE(toList(gamesPerWeek(played(pupils), today, 0)), QList<int>());
+        std::vector<std::vector<PlayedGame>> games;
+        const auto pupilsGames = played(pupils, games);
+        QCOMPARE(toList(gamesPerWeek(pupilsGames, today, 3)), QList<int>({1, 2, 4}));
+        QCOMPARE(toList(gamesPerWeek(pupilsGames, today, 0)), QList<int>());
     }
 
     void weekAtAGlance_data()
