@@ -1,6 +1,7 @@
 // Opening a class folder in the teacher's view: a class of 30 pupils with 200 games each and
-// a school of 1,000 pupils with 500 games each, each against the plain read of the same files'
-// bytes. "read" is the reading and the table's figures; "open" is the shown window from the
+// a school of 1,000 pupils with 500 games each, without and with the journal of every game
+// (a third of them of 0 points, which only the journal keeps), each against the plain read of
+// the same files' bytes. "read" is the reading and the table's figures; "open" is the shown window from the
 // request to the table on screen, its reading off the GUI thread; "stall" is the longest time
 // the GUI thread answered no event meanwhile.
 
@@ -10,6 +11,7 @@
 #include "classview/classmodel.h"
 #include "classview/classreading.h"
 #include "classview/classwindow.h"
+#include "pupils/journal.h"
 #include "pupils/resultline.h"
 
 #include <QDir>
@@ -37,12 +39,14 @@ double bestOf(int runs, Work &&work)
 }
 
 // Pupils' files as the game writes them: games over the last months, promotions now and then.
-bool writeClass(const QString &folder, int pupils, int games)
+bool writeClass(const QString &folder, int pupils, int games, bool journal)
 {
-    if (!QDir().mkpath(folder))
+    const std::string journals = pupils::journalFolder(folder.toStdString());
+    if (!QDir().mkpath(folder) || (journal && !QDir().mkpath(QString::fromStdString(journals))))
         return false;
     for (int pupil = 0; pupil < pupils; ++pupil) {
         std::string text = "Ton niveau :\r\n1\r\nTes résultats :\r\n";
+        std::string journalText;
         int level = 1;
         for (int game = 0; game < games; ++game) {
             const int points = (pupil * 7 + game * 13) % 15;
@@ -50,15 +54,25 @@ bool writeClass(const QString &folder, int pupils, int games)
             const int month = 1 + (game / 28) % 12;
             char date[16];
             std::snprintf(date, sizeof date, "%02d/%02d/2026", day, month);
-            text += resultLine(date, std::min(level, 10), level > 5 ? 2 : 1, points) + "\r\n";
-            if (points >= 10)
+            const int played = journal && game % 3 == 0 ? 0 : points;
+            // The pupil file keeps the games with points, as the game writes it.
+            if (!journal || played > 0)
+                text += resultLine(date, std::min(level, 10), level > 5 ? 2 : 1, played) + "\r\n";
+            const std::chrono::local_days playedOn(std::chrono::year(2026) / month / day);
+            journalText
+                += pupils::journalLine({playedOn + std::chrono::hours(10), std::min(level, 10), level > 5 ? 2 : 1,
+                                        played, std::chrono::seconds(300), pupils::JournalEntry::End::TimeUp})
+                + "\n";
+            if (played >= 10)
                 ++level;
         }
-        std::ofstream file(QStringLiteral("%1/Eleve%2").arg(folder).arg(pupil, 4, 10, QLatin1Char('0')).toStdString(),
-                           std::ios::binary);
+        const std::string name = QStringLiteral("Eleve%1").arg(pupil, 4, 10, QLatin1Char('0')).toStdString();
+        std::ofstream file(folder.toStdString() + name, std::ios::binary);
         file << text;
         if (!file)
             return false;
+        if (journal)
+            std::ofstream(journals + name, std::ios::binary) << journalText;
     }
     return true;
 }
@@ -112,14 +126,16 @@ Opening openInWindow(const QString &folder)
     return opening;
 }
 
-void benchClass(const QString &name, int pupils, int games)
+void benchClass(const QString &name, int pupils, int games, bool journal = false)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/classe/");
-    if (!dir.isValid() || !writeClass(folder, pupils, games))
+    if (!dir.isValid() || !writeClass(folder, pupils, games, journal))
         throw BenchError("classview: the class " + name.toStdString() + " could not be written");
     qint64 bytes = 0;
-    const double floor = bestOf(rounds, [&] { bytes = readBytes(folder); });
+    const double floor = bestOf(rounds, [&] {
+        bytes = readBytes(folder) + readBytes(QString::fromStdString(pupils::journalFolder(folder.toStdString())));
+    });
     int rows = 0;
     const double read = bestOf(rounds, [&] {
         ClassModel model;
@@ -147,4 +163,5 @@ void benchClassView()
 {
     benchClass(QStringLiteral("30x200"), 30, 200);
     benchClass(QStringLiteral("1000x500"), 1000, 500);
+    benchClass(QStringLiteral("1000x500_journal"), 1000, 500, true);
 }

@@ -1,16 +1,18 @@
 #include "charts.h"
 
+#include "classmodel.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QDateTimeAxis>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPen>
+#include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -50,77 +52,117 @@ QChart *barChart(const QStringList &categories, const QList<qreal> &values, cons
     return chart;
 }
 
+// Milliseconds since the epoch at noon of the day, as the date axis counts.
+qreal timeOf(std::chrono::sys_days day) { return qreal(QDateTime(toQDate(day), QTime(12, 0)).toMSecsSinceEpoch()); }
+
+// The dates' axis over the dated games, a day's margin on each side.
+QDateTimeAxis *dateAxis(std::span<const PlayedGame> games)
+{
+    auto *axis = new QDateTimeAxis;
+    std::optional<std::chrono::sys_days> first, last;
+    for (const PlayedGame &game : games) {
+        if (!game.day)
+            continue;
+        first = first ? std::min(*first, *game.day) : *game.day;
+        last = last ? std::max(*last, *game.day) : *game.day;
+    }
+    const QDate from = first ? toQDate(*first).addDays(-1) : QDate::currentDate().addDays(-7);
+    const QDate to = last ? toQDate(*last).addDays(1) : QDate::currentDate();
+    axis->setRange(QDateTime(from, QTime(0, 0)), QDateTime(to, QTime(23, 59)));
+    axis->setFormat(from.daysTo(to) > 300 ? QStringLiteral("MM/yyyy") : QStringLiteral("dd/MM"));
+    axis->setTickCount(std::clamp(int(from.daysTo(to)) + 1, 2, 7));
+    axis->setTitleText(QStringLiteral("Date"));
+    return axis;
+}
+
 } // namespace
 
-QChart *pupilChart(const PupilHistory &history)
+QChart *pointsChart(std::span<const PlayedGame> games)
 {
     auto *chart = new QChart;
-    const auto &games = history.games;
-    const qreal first = 0.5;
-    const qreal last = qreal(games.size()) + 0.5;
-
+    chart->setTitle(QStringLiteral("Points de chaque partie"));
     auto *points = new QLineSeries;
     points->setName(QStringLiteral("Points"));
+    QPen pointsPen(QColor(30, 90, 200));
+    pointsPen.setWidthF(1.5);
+    points->setPen(pointsPen);
     points->setPointsVisible(games.size() <= 60);
-    auto *levels = new QLineSeries;
-    levels->setName(QStringLiteral("Niveau"));
-    int highestPoints = promotionPoints;
-    int topLevel = 1;
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        const qreal x = qreal(i + 1);
-        points->append(x, games[i].points);
-        levels->append(x - 0.5, games[i].level);
-        levels->append(x + 0.5, games[i].level);
-        highestPoints = std::max(highestPoints, games[i].points);
-        topLevel = std::max(topLevel, games[i].level);
+    int highest = promotionPoints;
+    for (const PlayedGame &game : games) {
+        if (!game.day)
+            continue;
+        points->append(timeOf(*game.day), game.points);
+        highest = std::max(highest, game.points);
     }
+    QDateTimeAxis *dates = dateAxis(games);
     auto *threshold = new QLineSeries;
     threshold->setName(QStringLiteral("Seuil de passage (%1 points)").arg(promotionPoints));
-    threshold->append(first, promotionPoints);
-    threshold->append(std::max(last, 1.5), promotionPoints);
+    threshold->append(qreal(dates->min().toMSecsSinceEpoch()), promotionPoints);
+    threshold->append(qreal(dates->max().toMSecsSinceEpoch()), promotionPoints);
     QPen dashed(QColor(200, 40, 40));
     dashed.setStyle(Qt::DashLine);
-    dashed.setWidthF(1.5);
+    dashed.setWidthF(2.5);
     threshold->setPen(dashed);
-    QPen levelPen(QColor(60, 140, 60));
-    levelPen.setWidthF(2);
-    levels->setPen(levelPen);
-    QPen pointsPen(QColor(30, 90, 200));
-    pointsPen.setWidthF(2);
-    points->setPen(pointsPen);
-
-    chart->addSeries(levels);
-    chart->addSeries(threshold);
+    // Added last, the pass mark is drawn over the points: no line can hide it.
     chart->addSeries(points);
-
-    auto *gameAxis = new QValueAxis;
-    gameAxis->setRange(first, std::max(last, 1.5));
-    gameAxis->setLabelFormat(QStringLiteral("%d"));
-    gameAxis->setTickType(QValueAxis::TicksDynamic);
-    gameAxis->setTickAnchor(1);
-    gameAxis->setTickInterval(std::max<qreal>(1, std::ceil(qreal(games.size()) / 10)));
-    gameAxis->setTitleText(QStringLiteral("Partie"));
-    chart->addAxis(gameAxis, Qt::AlignBottom);
-    QValueAxis *pointsAxis = countAxis(std::max(highestPoints, topLevel) + 2, QStringLiteral("Points et niveau"));
+    chart->addSeries(threshold);
+    chart->addAxis(dates, Qt::AlignBottom);
+    QValueAxis *pointsAxis = countAxis(highest + 2, QStringLiteral("Points"));
     chart->addAxis(pointsAxis, Qt::AlignLeft);
-    // Levels (1 to 11) read on the points' scale: Qt Charts elides the labels of a second,
-    // right-hand axis once its chart has been laid out small.
-    for (QLineSeries *series : {levels, points, threshold}) {
-        series->attachAxis(gameAxis);
+    for (QLineSeries *series : {points, threshold}) {
+        series->attachAxis(dates);
         series->attachAxis(pointsAxis);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
 
-QChart *levelsChart(const std::array<int, highestLevel> &pupils)
+QChart *levelChart(std::span<const PlayedGame> games)
+{
+    auto *chart = new QChart;
+    chart->setTitle(QStringLiteral("Niveau joué"));
+    auto *levels = new QLineSeries;
+    levels->setName(QStringLiteral("Niveau"));
+    QPen levelPen(QColor(60, 140, 60));
+    levelPen.setWidthF(2);
+    levels->setPen(levelPen);
+    std::optional<int> previous;
+    for (const PlayedGame &game : games) {
+        if (!game.day)
+            continue;
+        const qreal x = timeOf(*game.day);
+        if (previous && *previous != game.level)
+            levels->append(x, *previous);
+        levels->append(x, game.level);
+        previous = game.level;
+    }
+    chart->addSeries(levels);
+    QDateTimeAxis *dates = dateAxis(games);
+    chart->addAxis(dates, Qt::AlignBottom);
+    auto *levelAxis = new QValueAxis;
+    levelAxis->setRange(0.5, highestLevel + 0.5);
+    levelAxis->setTickType(QValueAxis::TicksDynamic);
+    levelAxis->setTickAnchor(1);
+    levelAxis->setTickInterval(3); // 1, 4, 7, 10: readable on a short chart
+    levelAxis->setLabelFormat(QStringLiteral("%d"));
+    levelAxis->setTitleText(QStringLiteral("Niveau"));
+    chart->addAxis(levelAxis, Qt::AlignLeft);
+    levels->attachAxis(dates);
+    levels->attachAxis(levelAxis);
+    chart->legend()->hide();
+    return chart;
+}
+
+QChart *levelsChart(const LevelCounts &pupils)
 {
     QStringList categories;
     QList<qreal> values;
     for (int level = 1; level <= highestLevel; ++level) {
         categories << QString::number(level);
-        values << pupils[std::size_t(level - 1)];
+        values << pupils.playing[std::size_t(level - 1)];
     }
+    categories << QStringLiteral("terminé");
+    values << pupils.finished;
     return barChart(categories, values, QStringLiteral("Élèves"), QStringLiteral("Niveau"),
                     QStringLiteral("Élèves à chaque niveau"));
 }

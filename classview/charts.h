@@ -7,18 +7,21 @@
 
 #include <QDate>
 
-#include <array>
+#include <span>
 #include <vector>
 
 class QChart;
 
-// Points of each game in order, the level each game was played at as a step line on the same
-// scale, and the promotion threshold as a dashed line. Series names: "Points", "Niveau",
-// "Seuil de passage (10 points)".
-QChart *pupilChart(const PupilHistory &history);
+// The points of each dated game against its date, so that holidays show as gaps, with the pass
+// mark as a dashed line drawn over the points. Series names: "Points", "Seuil de passage (10
+// points)".
+QChart *pointsChart(std::span<const PlayedGame> games);
 
-// How many pupils play at each level 1 to 10.
-QChart *levelsChart(const std::array<int, highestLevel> &pupils);
+// The level each dated game was played at, as a step line, on its own scale 1 to 10.
+QChart *levelChart(std::span<const PlayedGame> games);
+
+// How many pupils play at each level 1 to 10, and how many have finished, in a bar apart.
+QChart *levelsChart(const LevelCounts &pupils);
 
 // Games of each week, the first week starting on `firstMonday`.
 QChart *weeksChart(const std::vector<int> &games, QDate firstMonday);

@@ -1,8 +1,12 @@
 #include "classmodel.h"
 
+#include "french.h"
+#include "statuswords.h"
+
+#include "pupils/windows1252.h"
+
 #include <QBrush>
-#include <QColor>
-#include <QLocale>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <limits>
@@ -25,75 +29,138 @@ std::chrono::sys_days toSysDays(QDate date)
 
 QString gameDateText(const ResultLine &game)
 {
-    return game.date ? QLocale().toString(toQDate(*game.date), QLocale::ShortFormat) : lineText(game.dateText);
+    return game.date ? frenchLocale().toString(toQDate(*game.date), QLocale::ShortFormat) : lineText(game.dateText);
 }
 
 QString lineText(const std::string &line)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(QByteArrayView(line.data(), qsizetype(line.size())));
-    return utf8.hasError() ? QString::fromLatin1(line.data(), qsizetype(line.size())) : text;
+    if (!utf8.hasError())
+        return text;
+    return QString::fromStdString(utf8FromWindows1252(line));
+}
+
+QString weekText(int games, int levels)
+{
+    if (games == 0)
+        return QStringLiteral("—");
+    QString text = counted(games, QStringLiteral("partie"), QStringLiteral("parties"));
+    if (levels > 0)
+        text += QStringLiteral(", +") + counted(levels, QStringLiteral("niveau"), QStringLiteral("niveaux"));
+    return text;
 }
 
 ClassModel::ClassModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
 
-void ClassModel::setReading(const ClassReading &reading, QDate today)
+ClassFigures classFigures(const ClassReading &reading, QDate today)
+{
+    ClassFigures figures;
+    figures.entries = reading.entries;
+    const std::chrono::sys_days day = toSysDays(today);
+    for (qsizetype i = 0; i < figures.entries.size(); ++i) {
+        const PupilEntry &entry = figures.entries[i];
+        if (!entry.isPupil())
+            continue;
+        ClassFigures::Row row;
+        row.entry = i;
+        row.summary = summarise(*entry.history, day);
+        row.games = playedGames(*entry.history, entry.journal.get());
+        row.status = pupilStatus(entry.history->level, row.games, day);
+        row.week = weekFigures(row.games, day);
+        row.daysSince = !row.games.empty() && row.games.back().day
+            ? std::optional(int((day - *row.games.back().day).count()))
+            : row.summary.daysSinceLastGame;
+        figures.rowsByForm[entry.name.normalized(QString::NormalizationForm_C)].append(int(figures.rows.size()));
+        figures.rows.push_back(std::move(row));
+    }
+    return figures;
+}
+
+void ClassModel::setReading(const ClassReading &reading, QDate today) { setFigures(classFigures(reading, today)); }
+
+void ClassModel::setFigures(ClassFigures figures)
 {
     beginResetModel();
-    entries_ = reading.entries;
-    pupils_.clear();
-    summaries_.clear();
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].isPupil())
-            continue;
-        pupils_.push_back(i);
-        summaries_.push_back(summarise(*entries_[i].history, toSysDays(today)));
-    }
+    figures_ = std::move(figures);
     endResetModel();
 }
 
-const PupilEntry &ClassModel::pupil(int row) const { return entries_[pupils_[std::size_t(row)]]; }
+const PupilEntry &ClassModel::pupil(int row) const { return figures_.entries[figures_.rows[std::size_t(row)].entry]; }
 
-const PupilSummary &ClassModel::summary(int row) const { return summaries_[std::size_t(row)]; }
+const PupilSummary &ClassModel::summary(int row) const { return figures_.rows[std::size_t(row)].summary; }
+
+const PupilStatus &ClassModel::status(int row) const { return figures_.rows[std::size_t(row)].status; }
+
+const WeekFigures &ClassModel::week(int row) const { return figures_.rows[std::size_t(row)].week; }
+
+const std::vector<PlayedGame> &ClassModel::games(int row) const { return figures_.rows[std::size_t(row)].games; }
 
 int ClassModel::row(const QString &name) const
 {
-    for (std::size_t i = 0; i < pupils_.size(); ++i) {
-        if (entries_[pupils_[i]].name == name)
+    for (std::size_t i = 0; i < figures_.rows.size(); ++i) {
+        if (figures_.entries[figures_.rows[i].entry].name == name)
             return int(i);
     }
     return -1;
 }
 
-int ClassModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(pupils_.size()); }
+QStringList ClassModel::lookAlikes(int row) const
+{
+    QStringList others;
+    for (int other : figures_.rowsByForm.value(pupil(row).name.normalized(QString::NormalizationForm_C))) {
+        if (other != row)
+            others << pupil(other).name;
+    }
+    return others;
+}
+
+int ClassModel::lookAlikeRows() const
+{
+    int count = 0;
+    for (const QList<int> &rows : figures_.rowsByForm) {
+        if (rows.size() > 1)
+            count += int(rows.size());
+    }
+    return count;
+}
+
+int ClassModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(figures_.rows.size()); }
 
 int ClassModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QString ClassModel::text(int row, int column) const
 {
-    const PupilSummary &s = summary(row);
-    const QLocale locale;
+    const ClassFigures::Row &r = figures_.rows[std::size_t(row)];
+    const PupilSummary &s = r.summary;
+    const QLocale locale = frenchLocale();
     switch (column) {
     case Name:
         return pupil(row).name;
+    case Status:
+        return statusText(r.status);
     case Level:
-        return QString::number(s.level);
+        return s.level > highestLevel ? QStringLiteral("terminé") : QString::number(s.level);
     case Games:
-        return QString::number(s.games);
+        return locale.toString(qsizetype(r.games.size()));
     case LastDate:
         return s.lastGame ? gameDateText(*s.lastGame) : none;
     case LastPoints:
-        return s.lastGame ? QString::number(s.lastGame->points) : none;
+        return r.games.empty() ? none : QString::number(r.games.back().points);
     case BestPoints:
         return s.bestPoints ? QString::number(*s.bestPoints) : none;
     case Average:
-        return s.averageOfLastFive ? locale.toString(*s.averageOfLastFive, 'f', 1) : none;
+        return r.status.recentAverage ? locale.toString(*r.status.recentAverage, 'f', 1) : none;
     case Promotions:
         return QString::number(s.promotions);
     case DaysSince:
-        return s.daysSinceLastGame ? QString::number(*s.daysSinceLastGame) : none;
+        return r.daysSince ? QString::number(*r.daysSince) : none;
+    case ThisWeek:
+        return weekText(r.week.gamesThisWeek, r.week.levelsThisWeek);
+    case LastWeek:
+        return weekText(r.week.gamesLastWeek, r.week.levelsLastWeek);
     case Unreadable:
         return QString::number(pupil(row).history->unreadableLines.size());
     }
@@ -102,9 +169,11 @@ QString ClassModel::text(int row, int column) const
 
 QString ClassModel::exportText(int row, int column) const
 {
-    const PupilSummary &s = summary(row);
-    if (column == LastDate && s.lastGame && s.lastGame->date)
-        return toQDate(*s.lastGame->date).toString(Qt::ISODate);
+    const ClassFigures::Row &r = figures_.rows[std::size_t(row)];
+    if (column == LastDate && r.summary.lastGame && r.summary.lastGame->date)
+        return toQDate(*r.summary.lastGame->date).toString(Qt::ISODate);
+    if (column == Games)
+        return QString::number(r.games.size());
     const QString shown = text(row, column);
     return shown == none ? QString() : shown;
 }
@@ -114,39 +183,52 @@ QVariant ClassModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const int r = index.row();
-    const PupilSummary &s = summary(r);
+    const ClassFigures::Row &row = figures_.rows[std::size_t(r)];
+    const PupilSummary &s = row.summary;
     switch (role) {
     case Qt::DisplayRole:
         return text(r, index.column());
     case Qt::TextAlignmentRole:
-        return index.column() == Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignCenter);
+        return index.column() == Name || index.column() == Status ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                                  : QVariant(Qt::AlignCenter);
     case Qt::BackgroundRole:
-        return s.mayNeedHelp ? QBrush(QColor(255, 214, 170)) : QVariant();
-    case Qt::ToolTipRole:
-        if (s.mayNeedHelp)
-            return tr("%1 parties de suite sans passer au niveau suivant : cet élève a peut-être besoin d'aide.")
-                .arg(s.gamesWithoutPromotion);
+        if (const QColor colour = statusColour(row.status.kind); colour.isValid())
+            return QBrush(colour);
         return {};
+    case Qt::ToolTipRole: {
+        QString tip = statusReason(row.status);
+        if (const QStringList twins = lookAlikes(r); !twins.isEmpty())
+            tip += QLatin1Char('\n')
+                + typeset(
+                       tr("Doublon possible : « %1 » s'écrit comme ce nom.").arg(twins.join(QStringLiteral(" », « "))));
+        return tip;
+    }
     case SortRole:
         switch (index.column()) {
         case Name:
-            return pupil(r).name.toLower();
+            return pupil(r).name;
+        case Status:
+            return int(row.status.kind) * 100000 + row.status.daysInactive.value_or(0);
         case Level:
             return s.level;
         case Games:
-            return s.games;
+            return qulonglong(row.games.size());
         case LastDate:
             return s.lastGame && s.lastGame->date ? QVariant(toQDate(*s.lastGame->date)) : QVariant(QDate(1, 1, 1));
         case LastPoints:
-            return s.lastGame ? s.lastGame->points : -1;
+            return row.games.empty() ? -1 : row.games.back().points;
         case BestPoints:
             return s.bestPoints.value_or(-1);
         case Average:
-            return s.averageOfLastFive.value_or(-1.0);
+            return row.status.recentAverage.value_or(-1.0);
         case Promotions:
             return s.promotions;
         case DaysSince:
-            return s.daysSinceLastGame.value_or(std::numeric_limits<int>::max());
+            return row.daysSince.value_or(std::numeric_limits<int>::max());
+        case ThisWeek:
+            return row.week.gamesThisWeek * 1000 + row.week.levelsThisWeek;
+        case LastWeek:
+            return row.week.gamesLastWeek * 1000 + row.week.levelsLastWeek;
         case Unreadable:
             return qulonglong(pupil(r).history->unreadableLines.size());
         }
@@ -157,17 +239,24 @@ QVariant ClassModel::data(const QModelIndex &index, int role) const
 
 QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const QStringList titles{tr("Élève"),
-                                    tr("Niveau"),
-                                    tr("Parties"),
-                                    tr("Dernière partie"),
-                                    tr("Derniers points"),
-                                    tr("Meilleurs points"),
-                                    tr("Moyenne des 5 dernières"),
-                                    tr("Passages de niveau"),
-                                    tr("Jours depuis"),
-                                    tr("Lignes illisibles")};
-    return titles.value(section);
+    // Short titles on two lines, so that every column fits a 1024-pixel screen; the tooltip and
+    // the exports give them whole.
+    static const QStringList shortTitles{tr("Élève"),
+                                         tr("État"),
+                                         tr("Niveau"),
+                                         tr("Parties"),
+                                         tr("Dernière\npartie"),
+                                         tr("Derniers\npoints"),
+                                         tr("Meilleurs\npoints"),
+                                         tr("Moyenne\ndes 5"),
+                                         tr("Passages\nde niveau"),
+                                         tr("Jours\ndepuis"),
+                                         tr("Cette\nsemaine"),
+                                         tr("Semaine\ndernière"),
+                                         tr("Lignes\nillisibles")};
+    if (role == Qt::DisplayRole)
+        return shortTitles.value(section);
+    return shortTitles.value(section).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }

@@ -6,6 +6,7 @@
 #include "pupils/shownname.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -34,6 +35,23 @@ QString problemOf(const pupils::FileRead &read)
 
 QString pathOf(const std::string &path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
+// A pupil's journal of games, beside the class's files.
+QFileInfo journalInfo(const std::string &folder, const std::string &name)
+{
+    return QFileInfo(pathOf(pupils::journalFolder(folder) + name));
+}
+
+void readJournal(PupilEntry &entry, const QFileInfo &info)
+{
+    entry.journalModified = info.lastModified();
+    entry.journalSize = info.exists() ? info.size() : -1;
+    if (!info.isFile())
+        return;
+    const pupils::FileRead read = pupils::readRegularFile(QFile::encodeName(info.filePath()).toStdString());
+    if (read.outcome == pupils::FileRead::Read)
+        entry.journal = std::make_shared<const pupils::Journal>(pupils::readJournal(read.bytes));
+}
+
 // The entry of a pupil of the listing: its file read by its bytes, whatever they decode to.
 PupilEntry pupilEntry(const std::string &folder, const pupils::ListedPupil &listed)
 {
@@ -49,6 +67,8 @@ PupilEntry pupilEntry(const std::string &folder, const pupils::ListedPupil &list
     entry.history = std::make_shared<const PupilHistory>(readPupilHistory(read.bytes));
     if (!entry.isPupil())
         entry.problem = QStringLiteral("pas un fichier d'élève");
+    else
+        readJournal(entry, journalInfo(folder, listed.name));
     return entry;
 }
 
@@ -91,8 +111,15 @@ ClassReading readClassFolder(const QString &folder, const ClassReading &previous
         const pupils::ListedPupil &listed = listing.pupils[std::size_t(i)];
         const PupilEntry *before = known.value(QString::fromStdString(listed.shown));
         PupilEntry &entry = reading.entries[folders + i];
-        if (before && before->problem != QStringLiteral("dossier") && before->size == listed.size
-            && before->modified.toMSecsSinceEpoch() == listed.modified)
+        const auto unchanged = [&] {
+            if (before->problem == QStringLiteral("dossier") || before->size != listed.size
+                || before->modified.toMSecsSinceEpoch() != listed.modified)
+                return false;
+            const QFileInfo journal = journalInfo(bytes, listed.name);
+            return before->journalSize == (journal.exists() ? journal.size() : -1)
+                && before->journalModified == journal.lastModified();
+        };
+        if (before && unchanged())
             entry = *before;
         else
             entry = pupilEntry(bytes, listed);

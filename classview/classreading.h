@@ -4,6 +4,7 @@
 // game's listing (which may turn out to be no pupil file) and per folder. Links, named pipes and
 // the game's own work files are no entries. Reading touches no widget and runs on any thread.
 
+#include "pupils/journal.h"
 #include "pupils/pupilhistory.h"
 
 #include <QDateTime>
@@ -23,6 +24,10 @@ struct PupilEntry
     // Shared between readings: an unchanged file is not read nor copied again. Never null.
     std::shared_ptr<const PupilHistory> history = std::make_shared<const PupilHistory>();
     QString problem; // why the entry is no pupil file; empty for a pupil file
+    // The pupil's journal of games, null when there is none; its file's time and size.
+    std::shared_ptr<const pupils::Journal> journal;
+    QDateTime journalModified;
+    qint64 journalSize = -1;
 
     bool isPupil() const { return history->recognised; }
 };
@@ -37,8 +42,9 @@ struct ClassReading
     QStringList setAside;
 };
 
-// Reads every entry of the folder, on several threads. Entries of `previous` whose file has
-// kept its size and time are taken over without reading it again. `progress(done, total)`
+// Reads every pupil of the folder's listing, on several threads, with each pupil's journal.
+// Entries of `previous` whose file and journal have kept their size and time are taken over
+// without reading them again. `progress(done, total)`
 // follows the reading; it is called from the reading threads.
 ClassReading readClassFolder(const QString &folder, const ClassReading &previous = {},
                              const std::function<void(int, int)> &progress = {});

@@ -1,15 +1,21 @@
 #include "classwindow.h"
 
+#include "classfilter.h"
 #include "classmodel.h"
 #include "csvexport.h"
+#include "french.h"
 #include "overviewpage.h"
+#include "perioddialog.h"
 #include "pupilpage.h"
-#include "report.h"
+#include "statuswords.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +26,10 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPromise>
+#include <QPushButton>
 #include <QSaveFile>
-#include <QSortFilterProxyModel>
+#include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -31,6 +39,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cmath>
+
 namespace {
 
 // Changes come in bursts (a save is a write and a rename): one reading after the last of them.
@@ -39,15 +49,39 @@ constexpr int settleMilliseconds = 300;
 // Beyond this many files only the folder is watched: the system's watches are few.
 constexpr int mostWatchedFiles = 2000;
 
+// The tabs before the pupils' own: the class and the overview.
+constexpr int fixedTabs = 2;
+
+// The view's own settings: the folder chosen by the teacher.
+QSettings viewSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("fractions"),
+                     QStringLiteral("fractions-classe"));
+}
+const QString folderKey = QStringLiteral("dossier");
+
+// The game's settings, which the school shares: its name and the class's.
+QSettings schoolSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("fractions"),
+                     QStringLiteral("fractions"));
+}
+
 } // namespace
 
 ClassWindow::ClassWindow(QWidget *parent)
     : QMainWindow(parent)
     , model_(new ClassModel(this))
-    , proxy_(new QSortFilterProxyModel(this))
+    , proxy_(new ClassFilter(model_, this))
     , tabs_(new QTabWidget(this))
     , table_(new QTableView(this))
     , filter_(new QLineEdit(this))
+    , statusFilter_(new QComboBox(this))
+    , levelFilter_(new QComboBox(this))
+    , counts_(new QLabel(this))
+    , missing_(new QWidget(this))
+    , missingText_(new QLabel(this))
+    , unrecognisedBox_(new QWidget(this))
     , unrecognised_(new QListWidget(this))
     , unrecognisedTitle_(new QLabel(this))
     , overview_(new OverviewPage(this))
@@ -55,67 +89,115 @@ ClassWindow::ClassWindow(QWidget *parent)
     , status_(new QLabel(this))
     , files_(new QFileSystemWatcher(this))
     , settle_(new QTimer(this))
+    , lookForFolder_(new QTimer(this))
 {
-    setWindowTitle(tr("Fractions — suivi de la classe"));
     table_->setObjectName(QStringLiteral("classTable"));
     filter_->setObjectName(QStringLiteral("nameFilter"));
+    statusFilter_->setObjectName(QStringLiteral("statusFilter"));
+    levelFilter_->setObjectName(QStringLiteral("levelFilter"));
+    counts_->setObjectName(QStringLiteral("statusCounts"));
+    missing_->setObjectName(QStringLiteral("missingFolder"));
     unrecognised_->setObjectName(QStringLiteral("unrecognisedFiles"));
+    unrecognisedBox_->setObjectName(QStringLiteral("unrecognisedBox"));
     tabs_->setObjectName(QStringLiteral("tabs"));
     progress_->setObjectName(QStringLiteral("readingProgress"));
 
-    proxy_->setSourceModel(model_);
-    proxy_->setSortRole(ClassModel::SortRole);
-    proxy_->setFilterKeyColumn(ClassModel::Name);
-    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     table_->setModel(proxy_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(ClassModel::Name, Qt::AscendingOrder);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setAlternatingRowColors(false);
+    table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // Column widths from the first rows only: measuring a school's thousand rows would hold the
     // window up at every reading.
     table_->horizontalHeader()->setResizeContentsPrecision(50);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
-    filter_->setPlaceholderText(tr("Chercher un élève par son nom…"));
+    filter_->setPlaceholderText(tr("Chercher un élève (sans se soucier des accents)…"));
     filter_->setClearButtonEnabled(true);
-    connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
-    connect(table_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex &index) { openPupil(model_->pupil(proxy_->mapToSource(index).row()).name); });
-    connect(table_, &QTableView::activated, this,
-            [this](const QModelIndex &index) { openPupil(model_->pupil(proxy_->mapToSource(index).row()).name); });
+    connect(filter_, &QLineEdit::textChanged, proxy_, &ClassFilter::setSearch);
+    statusFilter_->addItem(tr("Tous les états"));
+    for (PupilStatus::Kind kind : allStatuses())
+        statusFilter_->addItem(statusName(kind), int(kind));
+    connect(statusFilter_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QVariant kind = statusFilter_->itemData(index);
+        proxy_->setStatus(kind.isValid() ? std::optional(PupilStatus::Kind(kind.toInt())) : std::nullopt);
+        showCounts();
+    });
+    levelFilter_->addItem(tr("Tous les niveaux"));
+    for (int level = 1; level <= highestLevel; ++level)
+        levelFilter_->addItem(tr("Niveau %1").arg(level), level);
+    levelFilter_->addItem(tr("Niveaux terminés"), ClassFilter::finishedLevel);
+    connect(levelFilter_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QVariant level = levelFilter_->itemData(index);
+        proxy_->setLevel(level.isValid() ? std::optional(level.toInt()) : std::nullopt);
+        showCounts();
+    });
+    connect(filter_, &QLineEdit::textChanged, this, &ClassWindow::showCounts);
+    const auto openRow
+        = [this](const QModelIndex &index) { openPupil(model_->pupil(proxy_->mapToSource(index).row()).name); };
+    connect(table_, &QTableView::doubleClicked, this, openRow);
+    connect(table_, &QTableView::activated, this, openRow);
 
     auto *classPage = new QWidget(this);
     auto *classLayout = new QVBoxLayout(classPage);
-    classLayout->addWidget(filter_);
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(filter_, 1);
+    filters->addWidget(statusFilter_);
+    filters->addWidget(levelFilter_);
+    classLayout->addLayout(filters);
+    counts_->setTextFormat(Qt::PlainText);
+    counts_->setWordWrap(true);
+    classLayout->addWidget(counts_);
+
+    auto *missingLayout = new QHBoxLayout(missing_);
+    missingLayout->setContentsMargins(0, 0, 0, 0);
+    missingText_->setWordWrap(true);
+    missingText_->setTextFormat(Qt::PlainText);
+    auto *choose = new QPushButton(tr("Choisir le dossier de la classe…"), missing_);
+    connect(choose, &QPushButton::clicked, this, &ClassWindow::chooseFolder);
+    missingLayout->addWidget(missingText_, 1);
+    missingLayout->addWidget(choose);
+    missing_->hide();
+    classLayout->addWidget(missing_);
+
     auto *splitter = new QSplitter(Qt::Vertical, classPage);
     splitter->addWidget(table_);
-    auto *unrecognisedBox = new QWidget(splitter);
-    auto *unrecognisedLayout = new QVBoxLayout(unrecognisedBox);
+    unrecognisedBox_->setParent(splitter);
+    auto *unrecognisedLayout = new QVBoxLayout(unrecognisedBox_);
     unrecognisedLayout->setContentsMargins(0, 0, 0, 0);
     unrecognisedLayout->addWidget(unrecognisedTitle_);
     unrecognisedLayout->addWidget(unrecognised_);
-    splitter->addWidget(unrecognisedBox);
+    splitter->addWidget(unrecognisedBox_);
     splitter->setStretchFactor(0, 4);
     splitter->setStretchFactor(1, 1);
+    unrecognisedBox_->hide();
     classLayout->addWidget(splitter, 1);
+    // From the search straight to the table, then to the other filters.
+    setTabOrder(filter_, table_);
+    setTabOrder(table_, statusFilter_);
+    setTabOrder(statusFilter_, levelFilter_);
 
     tabs_->addTab(classPage, tr("La classe"));
     tabs_->addTab(overview_, tr("Vue d'ensemble"));
     tabs_->setTabsClosable(true);
-    for (int fixed = 0; fixed < 2; ++fixed)
+    for (int fixed = 0; fixed < fixedTabs; ++fixed)
         tabs_->tabBar()->setTabButton(fixed, QTabBar::RightSide, nullptr);
     connect(tabs_, &QTabWidget::tabCloseRequested, this, [this](int index) {
-        if (index >= 2)
+        if (index >= fixedTabs)
             delete tabs_->widget(index);
     });
     setCentralWidget(tabs_);
+    auto *closeTab = new QShortcut(QKeySequence::Close, this);
+    connect(closeTab, &QShortcut::activated, this, &ClassWindow::closeCurrentPupil);
 
     progress_->setMaximumWidth(240);
     progress_->hide();
+    status_->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(status_, 1);
     statusBar()->addPermanentWidget(progress_);
 
@@ -129,15 +211,20 @@ ClassWindow::ClassWindow(QWidget *parent)
     file->addSeparator();
     file->addAction(tr("&Quitter"), QKeySequence::Quit, this, &QWidget::close);
 
-    connect(&watcher_, &QFutureWatcher<ClassReading>::progressRangeChanged, progress_, &QProgressBar::setRange);
-    connect(&watcher_, &QFutureWatcher<ClassReading>::progressValueChanged, progress_, &QProgressBar::setValue);
-    connect(&watcher_, &QFutureWatcher<ClassReading>::finished, this, &ClassWindow::readingFinished);
+    connect(&watcher_, &QFutureWatcher<Read>::progressRangeChanged, progress_, &QProgressBar::setRange);
+    connect(&watcher_, &QFutureWatcher<Read>::progressValueChanged, progress_, &QProgressBar::setValue);
+    connect(&watcher_, &QFutureWatcher<Read>::finished, this, &ClassWindow::readingFinished);
 
     settle_->setSingleShot(true);
     settle_->setInterval(settleMilliseconds);
     connect(settle_, &QTimer::timeout, this, &ClassWindow::reread);
     connect(files_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
     connect(files_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
+    lookForFolder_->setInterval(missingFolderMilliseconds);
+    connect(lookForFolder_, &QTimer::timeout, this, [this] {
+        if (!watcher_.isRunning())
+            reread();
+    });
     // Back to the front: files may have changed on a network folder, which sends no events. A
     // reading under way already sees them.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -145,18 +232,22 @@ ClassWindow::ClassWindow(QWidget *parent)
             reread();
     });
     readingThread_.setMaxThreadCount(1);
-    resize(1100, 700);
+    // Within a 1024 × 768 screen, frame and panel included.
+    resize(1000, 680);
 }
 
 ClassWindow::~ClassWindow() { watcher_.waitForFinished(); }
+
+QString ClassWindow::rememberedFolder() { return viewSettings().value(folderKey).toString(); }
 
 void ClassWindow::openFolder(const QString &folder)
 {
     folder_ = folder;
     reading_ = {};
-    while (tabs_->count() > 2)
-        delete tabs_->widget(2);
-    setWindowTitle(tr("Fractions — suivi de la classe « %1 »").arg(className()));
+    while (tabs_->count() > fixedTabs)
+        delete tabs_->widget(fixedTabs);
+    // The application's name follows, added by Qt.
+    setWindowTitle(typeset(tr("Classe « %1 »").arg(className())));
     reread();
 }
 
@@ -169,16 +260,21 @@ void ClassWindow::reread()
         return;
     }
     readAgain_ = false;
-    status_->setText(tr("Lecture du dossier %1…").arg(QDir::toNativeSeparators(folder_)));
+    if (reading_.folderFound || reading_.folder != folder_)
+        status_->setText(tr("Lecture du dossier %1…").arg(QDir::toNativeSeparators(folder_)));
     progress_->setValue(0);
     progress_->show();
     watcher_.setFuture(
-        QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<ClassReading> &promise) {
-            promise.addResult(readClassFolder(folder, previous, [&promise](int done, int total) {
+        QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<Read> &promise) {
+            Read read;
+            read.today = QDate::currentDate();
+            read.reading = readClassFolder(folder, previous, [&promise](int done, int total) {
                 if (done == 1)
                     promise.setProgressRange(0, total);
                 promise.setProgressValue(done);
-            }));
+            });
+            read.figures = classFigures(read.reading, read.today);
+            promise.addResult(std::move(read));
         }));
 }
 
@@ -189,14 +285,14 @@ void ClassWindow::readingFinished()
     progress_->hide();
     if (watcher_.future().resultCount() == 0)
         return;
-    ClassReading result = watcher_.result();
+    Read result = watcher_.result();
     // The reading of a folder left for another one while it ran is not shown.
-    if (result.folder != folder_) {
+    if (result.reading.folder != folder_) {
         reread();
         return;
     }
-    reading_ = std::move(result);
-    showReading();
+    reading_ = std::move(result.reading);
+    showReading(std::move(result.figures), result.today);
     watchFiles();
     if (readAgain_)
         reread();
@@ -204,20 +300,19 @@ void ClassWindow::readingFinished()
         emit readingShown();
 }
 
-void ClassWindow::showReading()
+void ClassWindow::showReading(ClassFigures figures, QDate today)
 {
-    const QDate today = QDate::currentDate();
     const QString selected = table_->currentIndex().isValid()
         ? model_->pupil(proxy_->mapToSource(table_->currentIndex()).row()).name
         : QString();
     const bool firstRows = model_->rowCount() == 0;
-    model_->setReading(reading_, today);
+    model_->setFigures(std::move(figures));
     if (firstRows)
-        table_->resizeColumnsToContents();
+        fitColumns();
     if (const int row = model_->row(selected); row >= 0)
         table_->setCurrentIndex(proxy_->mapFromSource(model_->index(row, 0)));
-    overview_->showFrom(reading_, today);
-    for (int i = 2; i < tabs_->count(); ++i) {
+    overview_->showFrom(*model_, today);
+    for (int i = fixedTabs; i < tabs_->count(); ++i) {
         if (auto *page = qobject_cast<PupilPage *>(tabs_->widget(i)))
             page->showFrom(*model_);
     }
@@ -228,17 +323,89 @@ void ClassWindow::showReading()
             unrecognised_->addItem(tr("%1 — fichier non reconnu (%2)").arg(entry.name, entry.problem));
         unreadable += int(entry.history->unreadableLines.size());
     }
-    unrecognisedTitle_->setText(tr("Fichiers non reconnus : %1").arg(unrecognised_->count()));
+    // Copies set aside after an interrupted save hold games the pupil's file lacks.
+    for (const QString &copy : std::as_const(reading_.setAside))
+        unrecognised_->addItem(tr("%1 — copie mise de côté après un enregistrement interrompu, à examiner")
+                                   .arg(QFileInfo(copy).fileName()));
+    unrecognisedTitle_->setText(typeset(tr("Fichiers à examiner : %1").arg(unrecognised_->count())));
+    unrecognisedBox_->setVisible(unrecognised_->count() > 0);
+    showCounts();
     const QString where = QDir::toNativeSeparators(folder_);
+    missing_->setVisible(!reading_.folderFound);
     if (!reading_.folderFound) {
+        lookForFolder_->start();
+        const QString text = tr("Le dossier de la classe %1 n'existe pas ou ne peut pas être lu. Il sera pris dès "
+                                "qu'il apparaîtra (un partage réseau monté plus tard), ou choisissez-en un autre.")
+                                 .arg(where);
+        missingText_->setText(text);
         status_->setText(tr("Le dossier %1 n'existe pas ou ne peut pas être lu.").arg(where));
         return;
     }
-    status_->setText(tr("%1 : %2 élève(s), %3 fichier(s) non reconnu(s), %4 ligne(s) illisible(s).")
-                         .arg(where)
-                         .arg(model_->rowCount())
-                         .arg(unrecognised_->count())
-                         .arg(unreadable));
+    lookForFolder_->stop();
+    QString text = tr("%1 : %2, %3, %4.")
+                       .arg(where, counted(model_->rowCount(), tr("élève"), tr("élèves")),
+                            counted(unrecognised_->count(), tr("fichier non reconnu"), tr("fichiers non reconnus")),
+                            counted(unreadable, tr("ligne illisible"), tr("lignes illisibles")));
+    if (const int twins = model_->lookAlikeRows(); twins > 0)
+        text += QLatin1Char(' ')
+            + tr("%1 qui s'écrivent pareil : doublons possibles (voir leur info-bulle).")
+                  .arg(counted(twins, tr("nom"), tr("noms")));
+    status_->setText(typeset(text));
+}
+
+void ClassWindow::fitColumns()
+{
+    // The unreadable lines' column only when there are some: the status bar counts them anyway.
+    bool unreadable = false;
+    for (int row = 0; row < model_->rowCount() && !unreadable; ++row)
+        unreadable = !model_->pupil(row).history->unreadableLines.empty();
+    table_->setColumnHidden(ClassModel::Unreadable, !unreadable);
+    table_->resizeColumnsToContents();
+    QHeaderView *header = table_->horizontalHeader();
+    const int excess = header->length() - table_->viewport()->width();
+    if (excess <= 0 || table_->viewport()->width() <= 0)
+        return;
+    // The columns of figures are as wide as their titles: they give up the width needed, down to
+    // their figures' own, their titles then cut short (whole in their tooltips). Names, statuses,
+    // dates and weeks keep theirs.
+    // Public in the base class: the width the column's cells ask for, its title left aside.
+    const QAbstractItemView *cells = table_;
+    QList<int> figures;
+    int slack = 0;
+    for (int column : {ClassModel::Level, ClassModel::Games, ClassModel::LastPoints, ClassModel::BestPoints,
+                       ClassModel::Average, ClassModel::Promotions, ClassModel::DaysSince, ClassModel::Unreadable}) {
+        if (table_->isColumnHidden(column))
+            continue;
+        figures << column;
+        slack += std::max(0, header->sectionSize(column) - cells->sizeHintForColumn(column));
+    }
+    if (slack <= 0)
+        return;
+    const double share = std::min(1.0, double(excess) / slack);
+    for (int column : figures) {
+        const int own = cells->sizeHintForColumn(column);
+        const int width = header->sectionSize(column);
+        header->resizeSection(column, width - int(std::ceil(std::max(0, width - own) * share)));
+    }
+}
+
+void ClassWindow::showCounts()
+{
+    QList<qsizetype> perStatus(allStatuses().size(), 0);
+    for (int row = 0; row < model_->rowCount(); ++row)
+        ++perStatus[allStatuses().indexOf(model_->status(row).kind)];
+    QStringList parts;
+    for (qsizetype i = 0; i < perStatus.size(); ++i) {
+        if (perStatus[i] > 0)
+            parts << statusCount(allStatuses()[i], perStatus[i]);
+    }
+    QString text = counted(model_->rowCount(), tr("élève"), tr("élèves"));
+    if (!parts.isEmpty())
+        text += QStringLiteral(" : ") + parts.join(QStringLiteral(" · "));
+    if (const QString filter = proxy_->description(); !filter.isEmpty())
+        text += QStringLiteral(". ")
+            + tr("Affichés : %1 (%2).").arg(counted(proxy_->rowCount(), tr("élève"), tr("élèves")), filter);
+    counts_->setText(typeset(text));
 }
 
 void ClassWindow::watchFiles()
@@ -249,6 +416,10 @@ void ClassWindow::watchFiles()
     if (!reading_.folderFound)
         return;
     files_->addPath(folder_);
+    // A game of no points changes the journal alone.
+    const QString journals = QString::fromStdString(pupils::journalFolder(folder_.toStdString()));
+    if (QFileInfo(journals).isDir())
+        files_->addPath(journals);
     if (reading_.entries.size() > mostWatchedFiles)
         return;
     QStringList paths;
@@ -260,7 +431,7 @@ void ClassWindow::watchFiles()
 
 void ClassWindow::openPupil(const QString &name)
 {
-    for (int i = 2; i < tabs_->count(); ++i) {
+    for (int i = fixedTabs; i < tabs_->count(); ++i) {
         if (auto *page = qobject_cast<PupilPage *>(tabs_->widget(i)); page && page->name() == name) {
             tabs_->setCurrentIndex(i);
             return;
@@ -268,28 +439,37 @@ void ClassWindow::openPupil(const QString &name)
     }
     // Shown at its size in the tab before its chart is laid out.
     auto *page = new PupilPage(name);
+    connect(page, &PupilPage::sheetRequested, this, &ClassWindow::choosePupilSheet);
     tabs_->setCurrentIndex(tabs_->addTab(page, name));
     page->showFrom(*model_);
 }
 
-const ClassModel &ClassWindow::model() const { return *model_; }
-
-QList<int> ClassWindow::rowsInTableOrder() const
+void ClassWindow::closeCurrentPupil()
 {
-    QList<int> rows;
-    for (int row = 0; row < proxy_->rowCount(); ++row)
-        rows << proxy_->mapToSource(proxy_->index(row, 0)).row();
-    return rows;
+    if (tabs_->currentIndex() >= fixedTabs)
+        delete tabs_->currentWidget();
 }
 
-QString ClassWindow::className() const { return QDir(folder_).dirName(); }
+const ClassModel &ClassWindow::model() const { return *model_; }
+
+QString ClassWindow::className() const
+{
+    const QString configured = schoolSettings().value(QStringLiteral("classe")).toString();
+    return configured.isEmpty() ? QDir(folder_).dirName() : configured;
+}
+
+ReportOptions ClassWindow::reportOptions(QDate from, QDate to) const
+{
+    return {schoolSettings().value(QStringLiteral("ecole")).toString(), className(), from, to, proxy_->description()};
+}
 
 std::optional<QString> ClassWindow::refusedTarget(const QString &path) const
 {
     const QString target = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
     const QString folder = QFileInfo(folder_).canonicalFilePath();
     if (!folder.isEmpty() && target == folder)
-        return tr("le dossier de la classe ne reçoit que les fichiers des élèves : choisissez un autre dossier");
+        return typeset(
+            tr("le dossier de la classe ne reçoit que les fichiers des élèves : choisissez un autre dossier"));
     return std::nullopt;
 }
 
@@ -300,24 +480,39 @@ std::optional<QString> ClassWindow::exportCsv(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    file.write(classCsv(*model_, csvSeparator(QLocale())));
+    file.write(classCsv(*model_, proxy_->rows(), csvSeparator(frenchLocale()), proxy_->description()));
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
 }
 
-std::optional<QString> ClassWindow::exportPdf(const QString &path) const
+std::optional<QString> ClassWindow::exportPdf(const QString &path, QDate from, QDate to) const
 {
     if (const auto refused = refusedTarget(path))
         return refused;
-    return writeReportPdf(path, *model_, rowsInTableOrder(), className(), QDate::currentDate());
+    return writeReportPdf(path, *model_, proxy_->rows(), reportOptions(from, to));
+}
+
+std::optional<QString> ClassWindow::exportPupilSheet(const QString &path, const QString &name, QDate from,
+                                                     QDate to) const
+{
+    if (const auto refused = refusedTarget(path))
+        return refused;
+    const int row = model_->row(name);
+    if (row < 0)
+        return typeset(tr("« %1 » n'est plus un élève du dossier").arg(name));
+    ReportOptions options = reportOptions(from, to);
+    options.filter.clear();
+    return writePupilSheetPdf(path, *model_, row, options);
 }
 
 void ClassWindow::chooseFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Dossier de la classe"), folder_);
-    if (!folder.isEmpty())
-        openFolder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    if (folder.isEmpty())
+        return;
+    viewSettings().setValue(folderKey, folder);
+    openFolder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
 void ClassWindow::chooseCsvExport()
@@ -329,31 +524,57 @@ void ClassWindow::chooseCsvExport()
     if (path.isEmpty())
         return;
     if (const auto failure = exportCsv(path))
-        QMessageBox::warning(this, windowTitle(), tr("Le tableau n'a pas pu être enregistré : %1.").arg(*failure));
+        QMessageBox::warning(this, windowTitle(),
+                             typeset(tr("Le tableau n'a pas pu être enregistré : %1.").arg(*failure)));
     else
         status_->setText(tr("Tableau enregistré dans %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void ClassWindow::choosePdfExport()
 {
+    PeriodDialog period(QDate::currentDate(), this);
+    if (period.exec() != QDialog::Accepted)
+        return;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(this, tr("Exporter le rapport"),
                                                       documents + QStringLiteral("/suivi-%1.pdf").arg(className()),
                                                       tr("Document PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (const auto failure = exportPdf(path))
-        QMessageBox::warning(this, windowTitle(), tr("Le rapport n'a pas pu être enregistré : %1.").arg(*failure));
+    if (const auto failure = exportPdf(path, period.from(), period.to()))
+        QMessageBox::warning(this, windowTitle(),
+                             typeset(tr("Le rapport n'a pas pu être enregistré : %1.").arg(*failure)));
     else
         status_->setText(tr("Rapport enregistré dans %1.").arg(QDir::toNativeSeparators(path)));
 }
 
+void ClassWindow::choosePupilSheet(const QString &name)
+{
+    PeriodDialog period(QDate::currentDate(), this);
+    if (period.exec() != QDialog::Accepted)
+        return;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Fiche de l'élève"),
+                                                      documents + QStringLiteral("/fiche-%1.pdf").arg(name),
+                                                      tr("Document PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (const auto failure = exportPupilSheet(path, name, period.from(), period.to()))
+        QMessageBox::warning(this, windowTitle(),
+                             typeset(tr("La fiche n'a pas pu être enregistrée : %1.").arg(*failure)));
+    else
+        status_->setText(tr("Fiche enregistrée dans %1.").arg(QDir::toNativeSeparators(path)));
+}
+
 void ClassWindow::printReport()
 {
+    PeriodDialog period(QDate::currentDate(), this);
+    if (period.exec() != QDialog::Accepted)
+        return;
     QPrinter printer;
-    printer.setDocName(tr("Suivi de la classe « %1 »").arg(className()));
+    printer.setDocName(typeset(tr("Suivi de la classe « %1 »").arg(className())));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    paintReport(printer, *model_, rowsInTableOrder(), className(), QDate::currentDate());
+    paintReport(printer, *model_, proxy_->rows(), reportOptions(period.from(), period.to()));
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 // The teacher's window: the class table, the class overview and one tab per opened pupil.
-// The folder is read off the GUI thread and read again when its files change or when the
-// window comes back to the front (network folders send no change events).
+// The folder is read off the GUI thread and read again when its files change, when the window
+// comes back to the front (network folders send no change events), and every few seconds
+// while the folder is missing (a share mounted late).
 
+#include "classmodel.h"
 #include "classreading.h"
+#include "report.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>
@@ -12,15 +15,16 @@
 
 #include <optional>
 
-class ClassModel;
+class ClassFilter;
 class OverviewPage;
 class PupilPage;
+class QComboBox;
 class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
-class QSortFilterProxyModel;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -30,6 +34,9 @@ class ClassWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // How often a missing folder is looked for again.
+    static constexpr int missingFolderMilliseconds = 3000;
+
     explicit ClassWindow(QWidget *parent = nullptr);
     ~ClassWindow() override;
 
@@ -38,41 +45,64 @@ public:
     // Reads the folder again, or once more after the reading under way.
     void reread();
 
-    // The exports, which the menu's dialogs ask a path for. They never write into the class
-    // folder, so that no pupil file can be replaced. Return the reason of a failure.
+    // The exports, which the menu's dialogs ask a path for. They follow the table's filter and
+    // order, and never write into the class folder, so that no pupil file can be replaced.
+    // Return the reason of a failure.
     std::optional<QString> exportCsv(const QString &path) const;
-    std::optional<QString> exportPdf(const QString &path) const;
+    std::optional<QString> exportPdf(const QString &path, QDate from, QDate to) const;
+    std::optional<QString> exportPupilSheet(const QString &path, const QString &name, QDate from, QDate to) const;
 
     void openPupil(const QString &name);
     const ClassModel &model() const;
     bool isReading() const;
 
+    // The folder remembered from the chooser, empty when none was chosen.
+    static QString rememberedFolder();
+
 signals:
     void readingShown();
 
 private:
+    // What the reading's thread hands over: the files and the figures worked out from them.
+    struct Read
+    {
+        ClassReading reading;
+        ClassFigures figures;
+        QDate today;
+    };
+
     void readingFinished();
-    void showReading();
+    void showReading(ClassFigures figures, QDate today);
+    void showCounts();
+    void fitColumns();
     void watchFiles();
-    QList<int> rowsInTableOrder() const;
     QString className() const;
+    ReportOptions reportOptions(QDate from, QDate to) const;
     std::optional<QString> refusedTarget(const QString &path) const;
     void chooseFolder();
     void chooseCsvExport();
     void choosePdfExport();
+    void choosePupilSheet(const QString &name);
     void printReport();
+    void closeCurrentPupil();
 
     QString folder_;
     ClassReading reading_;
     // The reading's own thread: Qt's global pool is the painting's.
     QThreadPool readingThread_;
-    QFutureWatcher<ClassReading> watcher_;
+    QFutureWatcher<Read> watcher_;
     bool readAgain_ = false;
     ClassModel *model_;
-    QSortFilterProxyModel *proxy_;
+    ClassFilter *proxy_;
     QTabWidget *tabs_;
     QTableView *table_;
     QLineEdit *filter_;
+    QComboBox *statusFilter_;
+    QComboBox *levelFilter_;
+    QLabel *counts_;
+    QWidget *missing_;
+    QLabel *missingText_;
+    QWidget *unrecognisedBox_;
     QListWidget *unrecognised_;
     QLabel *unrecognisedTitle_;
     OverviewPage *overview_;
@@ -80,4 +110,5 @@ private:
     QLabel *status_;
     QFileSystemWatcher *files_;
     QTimer *settle_;
+    QTimer *lookForFolder_;
 };

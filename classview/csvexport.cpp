@@ -1,6 +1,8 @@
 #include "csvexport.h"
 
 #include "classmodel.h"
+#include "french.h"
+#include "statuswords.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ QChar csvSeparator(const QLocale &locale)
     return locale.decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-QByteArray classCsv(const ClassModel &model, QChar separator)
+QByteArray classCsv(const ClassModel &model, const QList<int> &rows, QChar separator, const QString &filter)
 {
     QString csv;
     const auto addRow = [&](const QStringList &cells) {
@@ -36,18 +38,20 @@ QByteArray classCsv(const ClassModel &model, QChar separator)
             quoted << csvCell(cell, separator);
         csv += quoted.join(separator) + QStringLiteral("\r\n");
     };
+    if (!filter.isEmpty())
+        addRow({typeset(QStringLiteral("Filtre : %1").arg(filter))});
     QStringList header;
     for (int column = 0; column < ClassModel::ColumnCount; ++column)
-        header << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    header << QStringLiteral("Besoin d'aide");
+        header << model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+    header << QStringLiteral("Raison");
     addRow(header);
-    for (int row = 0; row < model.rowCount(); ++row) {
+    for (int row : rows) {
         QStringList cells;
         for (int column = 0; column < ClassModel::ColumnCount; ++column) {
             const QString text = model.exportText(row, column);
             cells << (column == ClassModel::Name ? withoutFormula(text) : text);
         }
-        cells << (model.summary(row).mayNeedHelp ? QStringLiteral("oui") : QString());
+        cells << statusReason(model.status(row));
         addRow(cells);
     }
     return "\xEF\xBB\xBF" + csv.toUtf8();

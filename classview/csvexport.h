@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QList>
 #include <QLocale>
 
 class ClassModel;
@@ -13,7 +14,8 @@ class ClassModel;
 // comma (French), "," elsewhere. Qt offers no list separator of its own.
 QChar csvSeparator(const QLocale &locale);
 
-// Every row of the table, with a header row and a last column "Besoin d'aide" ("oui" or
-// empty). A cell holding the separator, a quote or a line end is quoted; a name that a
-// spreadsheet would take for a formula (starting with =, +, -, @) gets a leading apostrophe.
-QByteArray classCsv(const ClassModel &model, QChar separator);
+// The rows given, in that order, under a header row, with a last column giving the reason of
+// each pupil's status. When a filter applies, a first line says it ("Filtre : …"). A cell
+// holding the separator, a quote or a line end is quoted; a name that a spreadsheet would take
+// for a formula (starting with =, +, -, @) gets a leading apostrophe.
+QByteArray classCsv(const ClassModel &model, const QList<int> &rows, QChar separator, const QString &filter = {});

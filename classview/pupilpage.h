@@ -1,7 +1,8 @@
 #pragma once
 
-// A pupil's page: the figures, the chart of the games and the file's lines as written, the
-// lines that are no result line marked.
+// A pupil's page: the figures and the status in words, whether a journal of the games is kept,
+// the charts of the points and of the level, and the file's lines as written, the lines that
+// are no result line marked.
 
 #include <QWidget>
 
@@ -9,6 +10,7 @@ class ClassModel;
 class QChartView;
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 class PupilPage : public QWidget
 {
@@ -21,9 +23,15 @@ public:
     // Shows the pupil's row of the model, or says the file is gone when it is no longer there.
     void showFrom(const ClassModel &model);
 
+signals:
+    // The one-page sheet of this pupil is asked for.
+    void sheetRequested(const QString &name);
+
 private:
     QString name_;
     QLabel *figures_;
-    QChartView *chart_;
+    QPushButton *sheet_;
+    QChartView *points_;
+    QChartView *level_;
     QListWidget *lines_;
 };

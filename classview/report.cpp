@@ -2,18 +2,20 @@
 
 #include "charts.h"
 #include "classmodel.h"
+#include "french.h"
+#include "statuswords.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QGraphicsScene>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
-namespace {
+#include <functional>
 
-const QColor helpColour(255, 214, 170);
+namespace {
 
 // Columns of a table: titles and their share of the page's width.
 struct Column
@@ -23,16 +25,20 @@ struct Column
     Qt::Alignment alignment = Qt::AlignCenter;
 };
 
+// Draws pages top to bottom and numbers them; keeps the texts it wrote, page by page.
 class ReportPainter
 {
 public:
-    explicit ReportPainter(QPagedPaintDevice &device)
+    ReportPainter(QPagedPaintDevice &device, int totalPages)
         : device_(device)
         , painter_(&device)
         , width_(device.width())
-        , height_(device.height())
+        , totalPages_(totalPages)
     {
         setFont(10);
+        footerHeight_ = rowHeight_ * 1.5;
+        height_ = device.height() - footerHeight_;
+        pages_.append(QStringList());
     }
 
     bool isActive() const { return painter_.isActive(); }
@@ -48,15 +54,29 @@ public:
 
     void newPage()
     {
+        footer();
         device_.newPage();
+        pages_.append(QStringList());
         y_ = 0;
     }
 
+    // The last page's number, once everything is drawn.
+    QList<QStringList> finish()
+    {
+        footer();
+        return pages_;
+    }
+
+    // A paragraph, wrapped to the page's width.
     void line(const QString &text, qreal points, bool bold = false)
     {
         setFont(points, bold);
-        painter_.drawText(QRectF(0, y_, width_, rowHeight_), Qt::AlignLeft | Qt::AlignVCenter, text);
-        y_ += rowHeight_;
+        const QString shown = typeset(text);
+        const QRectF bounds
+            = painter_.boundingRect(QRectF(0, y_, width_, height_), Qt::AlignLeft | Qt::TextWordWrap, shown);
+        painter_.drawText(QRectF(0, y_, width_, bounds.height()), Qt::AlignLeft | Qt::TextWordWrap, shown);
+        pages_.last() << shown;
+        y_ += std::max(bounds.height(), rowHeight_) + rowHeight_ * 0.2;
         setFont(10);
     }
 
@@ -80,6 +100,7 @@ public:
                               text);
             x += w;
         }
+        pages_.last() << cells.join(QLatin1Char('\t'));
         y_ += rowHeight_;
         painter_.setPen(QPen(QColor(180, 180, 180), 0));
         painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
@@ -87,156 +108,244 @@ public:
         setFont(10);
     }
 
-    // The chart drawn at its own size in pixels, scaled to the page's width.
+    // The chart laid out at a size in pixels where its labels fit (at least 640 wide and 240
+    // high), then scaled to its place on the page.
     void chart(QChart *chart, qreal heightShare)
     {
         QGraphicsScene scene;
         scene.addItem(chart);
-        const QSizeF size(900, 900 * heightShare * height_ / width_);
-        chart->resize(size);
         const QRectF target(0, y_, width_, heightShare * height_);
+        const QSizeF size = target.size() * std::max(640 / target.width(), 240 / target.height());
+        chart->resize(size);
         scene.render(&painter_, target, QRectF(QPointF(), size));
-        y_ += target.height() + rowHeight_ * 0.5;
+        y_ += target.height() + rowHeight_ * 0.3;
     }
 
 private:
+    void footer()
+    {
+        setFont(8);
+        const QString text = QStringLiteral("page %1 sur %2").arg(pages_.size()).arg(std::max(totalPages_, 1));
+        painter_.drawText(QRectF(0, height_, width_, footerHeight_), Qt::AlignRight | Qt::AlignBottom, text);
+        pages_.last() << text;
+        setFont(10);
+    }
+
     QPagedPaintDevice &device_;
     QPainter painter_;
     qreal width_;
-    qreal height_;
+    qreal height_ = 0;
+    qreal footerHeight_ = 0;
+    int totalPages_;
     qreal y_ = 0;
     qreal rowHeight_ = 0;
+    QList<QStringList> pages_;
 };
 
-void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int> &rows, const QString &className,
-                  QDate today)
+QString dateText(QDate date) { return frenchLocale().toString(date, QLocale::ShortFormat); }
+
+QString periodText(const ReportOptions &options)
+{
+    return QStringLiteral("Période : du %1 au %2.").arg(dateText(options.from), dateText(options.to));
+}
+
+QString heading(const ReportOptions &options)
+{
+    return options.school.isEmpty() ? QStringLiteral("Classe « %1 »").arg(options.className)
+                                    : QStringLiteral("%1 — classe « %2 »").arg(options.school, options.className);
+}
+
+// The games of the row played in the period.
+std::vector<PlayedGame> gamesInPeriod(const ClassModel &model, int row, const ReportOptions &options)
+{
+    std::vector<PlayedGame> games;
+    for (const PlayedGame &game : model.games(row)) {
+        if (game.day && toQDate(*game.day) >= options.from && toQDate(*game.day) <= options.to)
+            games.push_back(game);
+    }
+    return games;
+}
+
+void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int> &rows, const ReportOptions &options)
 {
     const QList<Column> columns{
-        {QStringLiteral("Élève"), 0.2, Qt::AlignLeft},
+        {QStringLiteral("Élève"), 0.18, Qt::AlignLeft},
+        {QStringLiteral("État"), 0.27, Qt::AlignLeft},
         {QStringLiteral("Niveau"), 0.08},
-        {QStringLiteral("Parties"), 0.08},
-        {QStringLiteral("Dernière partie"), 0.15},
-        {QStringLiteral("Dern. pts"), 0.11},
-        {QStringLiteral("Meilleurs"), 0.1},
-        {QStringLiteral("Moy. 5"), 0.09},
-        {QStringLiteral("Passages"), 0.1},
-        {QStringLiteral("Jours"), 0.09},
+        {QStringLiteral("Parties*"), 0.08},
+        {QStringLiteral("Dernière"), 0.12},
+        {QStringLiteral("Moy. 5"), 0.07},
+        {QStringLiteral("Cette semaine"), 0.20},
     };
-    const QList<int> shown{ClassModel::Name,     ClassModel::Level,      ClassModel::Games,
-                           ClassModel::LastDate, ClassModel::LastPoints, ClassModel::BestPoints,
-                           ClassModel::Average,  ClassModel::Promotions, ClassModel::DaysSince};
-    int games = 0;
-    int helped = 0;
-    for (int row : rows) {
-        games += model.summary(row).games;
-        helped += model.summary(row).mayNeedHelp ? 1 : 0;
-    }
-    page.line(QStringLiteral("Suivi de la classe « %1 »").arg(className), 16, true);
-    page.line(QStringLiteral("Rapport du %1 : %2 élèves, %3 parties.")
-                  .arg(QLocale().toString(today, QLocale::LongFormat))
-                  .arg(rows.size())
-                  .arg(games),
-              11);
-    if (helped > 0)
-        page.line(QStringLiteral(
-                      "Sur fond orangé : %1 élève(s) ayant joué %2 parties ou plus de suite sans passer de niveau.")
-                      .arg(helped)
-                      .arg(gamesBeforeHelp),
-                  10);
-    page.skip(0.5);
     QStringList titles;
     for (const Column &column : columns)
         titles << column.title;
+    int games = 0;
+    QList<int> perStatus(allStatuses().size(), 0);
+    for (int row : rows) {
+        games += int(gamesInPeriod(model, row, options).size());
+        ++perStatus[allStatuses().indexOf(model.status(row).kind)];
+    }
+    page.line(QStringLiteral("Suivi de la classe — %1").arg(heading(options)), 16, true);
+    page.line(QStringLiteral("Rapport du %1. %2 : %3, %4 sur la période.")
+                  .arg(frenchLocale().toString(options.to, QLocale::LongFormat), periodText(options).chopped(1))
+                  .arg(counted(rows.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
+                       counted(games, QStringLiteral("partie"), QStringLiteral("parties"))),
+              11);
+    if (!options.filter.isEmpty())
+        page.line(QStringLiteral("Élèves retenus par le filtre : %1.").arg(options.filter), 10, true);
+    QStringList counts;
+    for (qsizetype i = 0; i < perStatus.size(); ++i) {
+        if (perStatus[i] > 0)
+            counts << statusCount(allStatuses()[i], perStatus[i]);
+    }
+    if (!counts.isEmpty())
+        page.line(counts.join(QStringLiteral(" · ")) + QLatin1Char('.'), 10);
+    page.line(QStringLiteral("* parties jouées sur la période."), 8);
+    page.skip(0.3);
     page.row(columns, titles, true);
     for (int row : rows) {
         if (!page.fits(1)) {
             page.newPage();
             page.row(columns, titles, true);
         }
-        QStringList cells;
-        for (int column : shown)
-            cells << model.text(row, column);
-        page.row(columns, cells, false, model.summary(row).mayNeedHelp ? helpColour : QColor());
+        page.row(columns,
+                 {model.text(row, ClassModel::Name), model.text(row, ClassModel::Status),
+                  model.text(row, ClassModel::Level), QString::number(gamesInPeriod(model, row, options).size()),
+                  model.text(row, ClassModel::LastDate), model.text(row, ClassModel::Average),
+                  model.text(row, ClassModel::ThisWeek)},
+                 false, statusColour(model.status(row).kind));
     }
 }
 
-void paintPupil(ReportPainter &page, const ClassModel &model, int row)
+// The pupil's page: its summary in words, its charts and as many of its last games as fit.
+void paintPupil(ReportPainter &page, const ClassModel &model, int row, const ReportOptions &options, bool sheet)
 {
     const PupilEntry &pupil = model.pupil(row);
     const PupilSummary &summary = model.summary(row);
+    const std::vector<PlayedGame> games = gamesInPeriod(model, row, options);
     page.line(pupil.name, 16, true);
-    page.line(
-        QStringLiteral(
-            "Niveau %1 · %2 parties · %3 passage(s) de niveau · meilleurs points : %4 · moyenne des 5 dernières : %5")
-            .arg(summary.level)
-            .arg(summary.games)
-            .arg(summary.promotions)
-            .arg(model.text(row, ClassModel::BestPoints), model.text(row, ClassModel::Average)),
-        10);
-    if (summary.mayNeedHelp)
-        page.line(QStringLiteral("%1 parties de suite sans passer de niveau : cet élève a peut-être besoin d'aide.")
-                      .arg(summary.gamesWithoutPromotion),
-                  10, true);
-    page.chart(pupilChart(*pupil.history), 0.38);
-    const QList<Column> columns{{QStringLiteral("Date"), 0.2},
-                                {QStringLiteral("Niveau"), 0.12},
-                                {QStringLiteral("Activité"), 0.53, Qt::AlignLeft},
-                                {QStringLiteral("Points"), 0.15}};
-    const auto &games = pupil.history->games;
-    const std::size_t unreadable = pupil.history->unreadableLines.size();
-    const int notes = 2;
-    const std::size_t fitting = std::size_t(std::max(page.rowsLeft() - 1 - notes, 0));
+    if (sheet)
+        page.line(heading(options), 11);
+    page.line(periodText(options), 10);
+    const int promoted = int(std::count_if(games.begin(), games.end(),
+                                           [](const PlayedGame &game) { return game.points >= promotionPoints; }));
+    const QString level = summary.level > highestLevel
+        ? QStringLiteral("Tous les niveaux du jeu sont terminés.")
+        : QStringLiteral("Niveau actuel : %1 sur %2.").arg(summary.level).arg(highestLevel);
+    if (games.empty())
+        page.line(QStringLiteral("Aucune partie jouée sur la période. %1").arg(level), 10);
+    else
+        page.line(
+            QStringLiteral("%1 sur la période, dont %2 de %3 points ou plus (passage au niveau suivant). %4")
+                .arg(counted(qsizetype(games.size()), QStringLiteral("partie jouée"), QStringLiteral("parties jouées")),
+                     frenchLocale().toString(promoted))
+                .arg(promotionPoints)
+                .arg(level),
+            10);
+    page.line(QStringLiteral("État : %1. %2").arg(statusText(model.status(row)), statusReason(model.status(row))), 10,
+              true);
+    if (!pupil.journal)
+        page.line(QStringLiteral("Sans journal des parties : les parties à 0 point ne sont pas comptées."), 9);
+    if (games.empty()) {
+        return;
+    }
+    page.chart(pointsChart(games), sheet ? 0.3 : 0.27);
+    page.chart(levelChart(games), sheet ? 0.18 : 0.16);
+    const QList<Column> columns{
+        {QStringLiteral("Date"), 0.4}, {QStringLiteral("Niveau"), 0.3}, {QStringLiteral("Points"), 0.3}};
+    const std::size_t fitting = std::size_t(std::max(page.rowsLeft() - 2, 0));
     const std::size_t shown = std::min(games.size(), fitting);
-    page.row(columns,
-             {QStringLiteral("Date"), QStringLiteral("Niveau"), QStringLiteral("Activité"), QStringLiteral("Points")},
-             true);
+    if (shown == 0)
+        return;
+    page.row(columns, {QStringLiteral("Date"), QStringLiteral("Niveau"), QStringLiteral("Points")}, true);
     for (std::size_t i = games.size() - shown; i < games.size(); ++i) {
-        const ResultLine &game = games[i];
-        page.row(columns,
-                 {gameDateText(game), QString::number(game.level),
-                  game.activity == 2 ? QStringLiteral("Isoler une fraction inférieure à l'unité")
-                                     : QStringLiteral("Fractionner une unité"),
-                  QString::number(game.points)},
+        const PlayedGame &game = games[i];
+        page.row(columns, {dateText(toQDate(*game.day)), QString::number(game.level), QString::number(game.points)},
                  false, game.points >= promotionPoints ? QColor(215, 240, 215) : QColor());
     }
     if (shown < games.size())
         page.line(
-            QStringLiteral("Les %1 parties précédentes sont dans le fichier de l'élève.").arg(games.size() - shown), 9);
-    if (unreadable > 0)
-        page.line(QStringLiteral("%1 ligne(s) du fichier ne se lisent pas comme un résultat.").arg(unreadable), 9);
+            QStringLiteral("Plus %1 de la période, plus anciennes, non détaillées ici.")
+                .arg(counted(qsizetype(games.size() - shown), QStringLiteral("partie"), QStringLiteral("parties"))),
+            9);
 }
 
-} // namespace
+using Painting = std::function<void(ReportPainter &)>;
 
-void paintReport(QPagedPaintDevice &device, const ClassModel &model, const QList<int> &rows, const QString &className,
-                 QDate today)
+// Paints twice: once to count the pages, then numbered.
+QList<QStringList> paintNumbered(QPagedPaintDevice &device, const Painting &paint)
 {
-    ReportPainter page(device);
-    if (!page.isActive())
-        return;
-    paintSummary(page, model, rows, className, today);
-    for (int row : rows) {
-        page.newPage();
-        paintPupil(page, model, row);
+    QBuffer counting;
+    counting.open(QIODevice::WriteOnly);
+    QPdfWriter draft(&counting);
+    draft.setResolution(device.logicalDpiY());
+    draft.setPageLayout(device.pageLayout());
+    int total = 0;
+    {
+        ReportPainter page(draft, 0);
+        if (!page.isActive())
+            return {};
+        paint(page);
+        total = int(page.finish().size());
     }
+    ReportPainter page(device, total);
+    if (!page.isActive())
+        return {};
+    paint(page);
+    return page.finish();
 }
 
-std::optional<QString> writeReportPdf(const QString &path, const ClassModel &model, const QList<int> &rows,
-                                      const QString &className, QDate today)
+std::optional<QString> writePdf(const QString &path, const QString &title,
+                                const std::function<void(QPagedPaintDevice &)> &paint)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("Suivi de la classe « %1 »").arg(className));
+        writer.setTitle(typeset(title));
         writer.setCreator(QStringLiteral("Fractions — suivi de la classe"));
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                          QPageLayout::Millimeter));
-        paintReport(writer, model, rows, className, today);
+        paint(writer);
     }
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+} // namespace
+
+QList<QStringList> paintReport(QPagedPaintDevice &device, const ClassModel &model, const QList<int> &rows,
+                               const ReportOptions &options)
+{
+    return paintNumbered(device, [&](ReportPainter &page) {
+        paintSummary(page, model, rows, options);
+        for (int row : rows) {
+            page.newPage();
+            paintPupil(page, model, row, options, false);
+        }
+    });
+}
+
+QList<QStringList> paintPupilSheet(QPagedPaintDevice &device, const ClassModel &model, int row,
+                                   const ReportOptions &options)
+{
+    return paintNumbered(device, [&](ReportPainter &page) { paintPupil(page, model, row, options, true); });
+}
+
+std::optional<QString> writeReportPdf(const QString &path, const ClassModel &model, const QList<int> &rows,
+                                      const ReportOptions &options)
+{
+    return writePdf(path, QStringLiteral("Suivi de la classe « %1 »").arg(options.className),
+                    [&](QPagedPaintDevice &device) { paintReport(device, model, rows, options); });
+}
+
+std::optional<QString> writePupilSheetPdf(const QString &path, const ClassModel &model, int row,
+                                          const ReportOptions &options)
+{
+    return writePdf(path, QStringLiteral("Fiche de « %1 »").arg(model.pupil(row).name),
+                    [&](QPagedPaintDevice &device) { paintPupilSheet(device, model, row, options); });
 }

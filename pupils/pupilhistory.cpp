@@ -1,6 +1,7 @@
 #include "pupilhistory.h"
 
 #include "pupilformat.h"
+#include "windows1252.h"
 
 #include <algorithm>
 #include <numeric>
@@ -39,7 +40,10 @@ PupilHistory readPupilHistory(std::string_view bytes)
     history.games.reserve(history.lines.size() - 2);
     for (std::size_t i = 2; i < history.lines.size(); ++i) {
         const std::string_view line = withoutTrailingBlanks(history.lines[i]);
-        if (std::optional<ResultLine> game = parseResultLine(line))
+        std::optional<ResultLine> game = parseResultLine(line);
+        if (!game && !isUtf8(line))
+            game = parseResultLine(utf8FromWindows1252(line));
+        if (game)
             history.games.push_back(std::move(*game));
         else if (!line.empty() && !(i == 2 && line == resultsHeader))
             history.unreadableLines.push_back(i);
@@ -66,8 +70,5 @@ PupilSummary summarise(const PupilHistory &history, std::chrono::sys_days today)
     summary.promotions = int(std::count_if(games.begin(), games.end(), promoted));
     if (games.back().date)
         summary.daysSinceLastGame = int((today - std::chrono::sys_days(*games.back().date)).count());
-    const auto lastPromotion = std::find_if(games.rbegin(), games.rend(), promoted);
-    summary.gamesWithoutPromotion = int(lastPromotion - games.rbegin());
-    summary.mayNeedHelp = summary.gamesWithoutPromotion >= gamesBeforeHelp;
     return summary;
 }

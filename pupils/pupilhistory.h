@@ -13,9 +13,6 @@
 // Points a game needs for the pupil to move up a level.
 constexpr int promotionPoints = 10;
 
-// Games in a row without a promotion after which a pupil may need help.
-constexpr int gamesBeforeHelp = 5;
-
 struct PupilHistory
 {
     // False when the bytes are not a pupil file: no "Ton niveau :" first line, or no level
@@ -29,8 +26,8 @@ struct PupilHistory
     std::vector<std::size_t> unreadableLines;
 };
 
-// Reads the bytes of a file. A UTF-8 byte-order mark and spaces after the first line's text
-// are allowed (files saved by another editor).
+// Reads the bytes of a file. A UTF-8 byte-order mark, spaces after the first line's text and
+// result lines in Windows-1252 are allowed (files saved by another editor).
 PupilHistory readPupilHistory(std::string_view bytes);
 
 struct PupilSummary
@@ -42,11 +39,6 @@ struct PupilSummary
     std::optional<double> averageOfLastFive; // of the last five games, or fewer when fewer
     int promotions = 0; // games of promotionPoints or more
     std::optional<int> daysSinceLastGame; // when the last game's date can be read
-    // Games since the last promotion, or since the first game when none was promoted. A pupil
-    // who has played gamesBeforeHelp games or more in a row without a promotion may need
-    // help, whatever the level: the run ends with the next game of 10 points or more.
-    int gamesWithoutPromotion = 0;
-    bool mayNeedHelp = false;
 };
 
 PupilSummary summarise(const PupilHistory &history, std::chrono::sys_days today);

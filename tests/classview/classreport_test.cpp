@@ -1,11 +1,16 @@
-// The report and the charts: a summary page then a page per pupil, and the series of the
-// charts as drawn offscreen.
+// The report and the charts: a summary page then a page per pupil, numbered, with the period
+// and the filter said; the one-page sheet of a pupil; and the series of the charts as drawn
+// offscreen, points against dates and the level on a chart of its own.
 
 #include "fixtureclass.h"
 
 #include "classview/charts.h"
 #include "classview/classmodel.h"
 #include "classview/report.h"
+
+#include <QBuffer>
+#include <QDateTimeAxis>
+#include <QPdfWriter>
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -25,6 +30,17 @@ int pdfPages(const QByteArray &pdf)
     return int(QString::fromLatin1(pdf).count(page));
 }
 
+// The texts each page of a painting holds, painted on a PDF in memory.
+template<typename Paint>
+QList<QStringList> pagesOf(Paint &&paint)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(150);
+    return paint(writer);
+}
+
 QList<QPointF> pointsOf(QChart *chart, const QString &name)
 {
     for (QAbstractSeries *series : chart->series()) {
@@ -32,6 +48,16 @@ QList<QPointF> pointsOf(QChart *chart, const QString &name)
             return static_cast<QLineSeries *>(series)->points();
     }
     return {};
+}
+
+// The dates and values of a series, the dates as ISO days.
+QStringList datedPoints(QChart *chart, const QString &name)
+{
+    QStringList points;
+    for (const QPointF &point : pointsOf(chart, name))
+        points << QDateTime::fromMSecsSinceEpoch(qint64(point.x())).date().toString(Qt::ISODate) + QLatin1Char('=')
+                + QString::number(point.y());
+    return points;
 }
 
 // The chart laid out and painted in a view, as the window shows it.
@@ -60,6 +86,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         writeFixtureClass(dir_->path() + QStringLiteral("/ORVEL"));
         model_.setReading(readClassFolder(dir_->path() + QStringLiteral("/ORVEL")), fixtureToday);
+        options_ = {QStringLiteral("École des Tilleuls"), QStringLiteral("CM1 B"), QDate(2026, 9, 1), fixtureToday, {}};
     }
 
     void pdfHasSummaryAndOnePagePerPupil_data()
@@ -74,7 +101,7 @@ private slots:
     {
         QFETCH(QList<int>, rows);
         const QString path = dir_->path() + QStringLiteral("/rapport.pdf");
-        QCOMPARE(writeReportPdf(path, model_, rows, QStringLiteral("ORVEL"), fixtureToday), std::nullopt);
+        QCOMPARE(writeReportPdf(path, model_, rows, options_), std::nullopt);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
@@ -82,42 +109,109 @@ private slots:
         QCOMPARE(pdfPages(pdf), 1 + rows.size());
     }
 
+    void pagesNumberedWithPeriodAndNames()
+    {
+        const QList<QStringList> pages = pagesOf([&](QPdfWriter &writer) {
+            return paintReport(writer, model_, {0, 1, 2, 3, 4}, options_);
+        });
+        QCOMPARE(pages.size(), 6);
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            QCOMPARE(pages[i].last(), QStringLiteral("page %1 sur 6").arg(i + 1));
+        QCOMPARE(pages[0][0], QStringLiteral("Suivi de la classe — École des Tilleuls — classe «\u00a0CM1 B\u00a0»"));
+        QVERIFY(pages[0][1].contains(QStringLiteral("Période\u00a0: du 01/09/2026 au 15/12/2026")));
+        QVERIFY(pages[0][1].contains(QStringLiteral("5 élèves, 11 parties sur la période")));
+        QVERIFY(pages[0].contains(QStringLiteral("1 n'a pas encore joué · 1 a terminé · 3 progressent.")));
+        // No filter, nothing said of one.
+        QVERIFY(!pages[0].join(QLatin1Char('\n')).contains(QStringLiteral("filtre")));
+    }
+
+    void filterSaid()
+    {
+        options_.filter = QStringLiteral("en difficulté");
+        const QList<QStringList> pages
+            = pagesOf([&](QPdfWriter &writer) { return paintReport(writer, model_, {}, options_); });
+        QVERIFY(pages[0].contains(QStringLiteral("Élèves retenus par le filtre\u00a0: en difficulté.")));
+    }
+
+    void periodBoundsThePupilsGames()
+    {
+        options_.from = QDate(2026, 12, 9);
+        const QList<QStringList> pages = pagesOf(
+            [&](QPdfWriter &writer) { return paintPupilSheet(writer, model_, model_.row("Alice"), options_); });
+        QCOMPARE(pages.size(), 1);
+        const QStringList &page = pages[0];
+        QCOMPARE(page[0], "Alice");
+        QCOMPARE(page[1], QStringLiteral("École des Tilleuls — classe «\u00a0CM1 B\u00a0»"));
+        QCOMPARE(page[2], QStringLiteral("Période\u00a0: du 09/12/2026 au 15/12/2026."));
+        QVERIFY(page[3].startsWith(QStringLiteral("1 partie jouée sur la période, dont 0 de 10 points ou plus")));
+        QVERIFY(page[3].endsWith(QStringLiteral("Niveau actuel\u00a0: 3 sur 10.")));
+        QVERIFY(page.contains(QStringLiteral("10/12/2026\t3\t6")));
+        QVERIFY(!page.contains(QStringLiteral("08/12/2026\t3\t4")));
+        QCOMPARE(page.last(), "page 1 sur 1");
+    }
+
+    void sheetOfAPupilWhoNeverPlayed()
+    {
+        const QList<QStringList> pages = pagesOf(
+            [&](QPdfWriter &writer) { return paintPupilSheet(writer, model_, model_.row("Dylan"), options_); });
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(
+            pages[0].contains(QStringLiteral("Aucune partie jouée sur la période. Niveau actuel\u00a0: 1 sur 10.")));
+        // Nothing drawn after the words: no empty chart.
+        QCOMPARE(pages[0].size(), 7);
+        QVERIFY(pages[0].contains(QStringLiteral("Sans journal des parties\u00a0: les parties à 0 point ne sont pas "
+                                                 "comptées.")));
+        const QString path = dir_->path() + QStringLiteral("/fiche.pdf");
+        QCOMPARE(writePupilSheetPdf(path, model_, model_.row("Dylan"), options_), std::nullopt);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(pdfPages(file.readAll()), 1);
+    }
+
     void pdfUnwritable()
     {
-        const auto failure = writeReportPdf(dir_->path() + QStringLiteral("/absent/rapport.pdf"), model_, {0},
-                                            QStringLiteral("ORVEL"), fixtureToday);
+        const auto failure
+            = writeReportPdf(dir_->path() + QStringLiteral("/absent/rapport.pdf"), model_, {0}, options_);
         QVERIFY(failure);
     }
 
-    void pupilChartSeries()
+    void pointsAgainstDates()
     {
         const int bruno = model_.row(QStringLiteral("Bruno"));
-        std::unique_ptr<QChart> chart(pupilChart(*model_.pupil(bruno).history));
+        std::unique_ptr<QChart> chart(pointsChart(model_.games(bruno)));
         render(chart.get());
-        QCOMPARE(pointsOf(chart.get(), "Points"), QList<QPointF>({{1, 2}, {2, 4}, {3, 6}, {4, 8}, {5, 5}}));
-        QCOMPARE(pointsOf(chart.get(), "Seuil de passage (10 points)"), QList<QPointF>({{0.5, 10}, {5.5, 10}}));
-        const QList<QPointF> levels = pointsOf(chart.get(), "Niveau");
-        QCOMPARE(levels.size(), 10);
-        for (const QPointF &point : levels)
-            QCOMPARE(point.y(), 1.0);
-        // Every series reads on the games' axis and the one vertical axis.
-        for (QAbstractSeries *series : chart->series())
-            QCOMPARE(series->attachedAxes().size(), 2);
-        QCOMPARE(chart->axes(Qt::Vertical).size(), 1);
+        QCOMPARE(datedPoints(chart.get(), "Points"),
+                 QStringList({"2026-11-20=2", "2026-11-23=4", "2026-11-27=6", "2026-12-01=8", "2026-12-04=5"}));
+        // The pass mark spans the axis and is drawn last, over the points.
+        QCOMPARE(chart->series().last()->name(), QStringLiteral("Seuil de passage (10 points)"));
+        const QList<QPointF> mark = pointsOf(chart.get(), "Seuil de passage (10 points)");
+        QCOMPARE(mark.size(), 2);
+        QCOMPARE(mark[0].y(), 10.0);
+        auto *dates = qobject_cast<QDateTimeAxis *>(chart->axes(Qt::Horizontal).value(0));
+        QVERIFY(dates);
+        QCOMPARE(dates->min().date(), QDate(2026, 11, 19));
+        QCOMPARE(dates->max().date(), QDate(2026, 12, 5));
+        QCOMPARE(qint64(mark[1].x()), dates->max().toMSecsSinceEpoch());
     }
 
-    void levelSteps()
+    void levelOnItsOwnChart()
     {
         const int alice = model_.row(QStringLiteral("Alice"));
-        std::unique_ptr<QChart> chart(pupilChart(*model_.pupil(alice).history));
+        std::unique_ptr<QChart> chart(levelChart(model_.games(alice)));
         render(chart.get());
-        QCOMPARE(pointsOf(chart.get(), "Niveau"),
-                 QList<QPointF>({{0.5, 1}, {1.5, 1}, {1.5, 2}, {2.5, 2}, {2.5, 3}, {3.5, 3}, {3.5, 3}, {4.5, 3}}));
+        // A step at each change of level, on the day of the change.
+        QCOMPARE(datedPoints(chart.get(), "Niveau"),
+                 QStringList(
+                     {"2026-12-01=1", "2026-12-03=1", "2026-12-03=2", "2026-12-08=2", "2026-12-08=3", "2026-12-10=3"}));
+        QCOMPARE(chart->series().size(), 1);
     }
 
     void overviewCharts()
     {
-        std::unique_ptr<QChart> levels(levelsChart({2, 1, 0, 0, 0, 0, 0, 0, 0, 1}));
+        LevelCounts counts;
+        counts.playing = {2, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+        counts.finished = 3;
+        std::unique_ptr<QChart> levels(levelsChart(counts));
         render(levels.get());
         auto *bars = qobject_cast<QBarSeries *>(levels->series().value(0));
         QVERIFY(bars);
@@ -125,7 +219,7 @@ private slots:
         QList<qreal> values;
         for (int i = 0; i < bars->barSets()[0]->count(); ++i)
             values << bars->barSets()[0]->at(i);
-        QCOMPARE(values, QList<qreal>({2, 1, 0, 0, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(values, QList<qreal>({2, 1, 0, 0, 0, 0, 0, 0, 0, 1, 3}));
 
         std::unique_ptr<QChart> weeks(weeksChart({0, 3, 5}, QDate(2026, 11, 30)));
         render(weeks.get());
@@ -137,6 +231,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     ClassModel model_;
+    ReportOptions options_;
 };
 
 QTEST_MAIN(ClassReportTest)

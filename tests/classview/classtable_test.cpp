@@ -1,11 +1,16 @@
-// The class table of the fixture class: which files are pupils, the figures of each pupil,
-// "may need help", the CSV bytes, and a folder read again after a file changed.
+// The class table of the fixture class: which files are pupils, the figures, status and week
+// of each pupil, the CSV bytes, a folder read again after a file changed; then French done
+// right: the order of names, a search without accents, the filters, the typography, dates in
+// French whatever the system's language, the journal read and look-alike names.
 
 #include "fixtureclass.h"
 
+#include "classview/classfilter.h"
 #include "classview/classmodel.h"
 #include "classview/classreading.h"
 #include "classview/csvexport.h"
+#include "classview/french.h"
+#include "classview/statuswords.h"
 
 #include <QBrush>
 #include <QLocale>
@@ -50,29 +55,51 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("cells");
-        QTest::addColumn<bool>("help");
-        // Élève, niveau, parties, dernière partie, derniers points, meilleurs, moyenne des 5
-        // dernières, passages de niveau, jours depuis, lignes illisibles.
-        QTest::newRow("two promotions, then two games")
-            << "Alice" << QStringList{"Alice", "3", "4", "10/12/2026", "6", "12", "8,0", "2", "5", "0"} << false;
-        QTest::newRow("five games without a promotion, two unreadable lines")
-            << "Bruno" << QStringList{"Bruno", "1", "5", "04/12/2026", "5", "8", "5,0", "0", "11", "2"} << true;
-        QTest::newRow("US dates, level 11")
-            << QStringLiteral("Chlo\u00e9")
-            << QStringList{QStringLiteral("Chlo\u00e9"), "11", "2", "14/12/2026", "100", "100", "54,5", "1", "1", "0"}
-            << false;
-        QTest::newRow("new pupil") << "Dylan" << QStringList{"Dylan", "1", "0", "—", "—", "—", "—", "0", "—", "0"}
-                                   << false;
-        QTest::newRow("date that is no date")
-            << QStringLiteral("=Zo\u00e9")
-            << QStringList{QStringLiteral("=Zo\u00e9"), "2", "1", "mardi", "11", "11", "11,0", "1", "—", "0"} << false;
+        // Élève, état, niveau, parties, dernière partie, derniers points, meilleurs, moyenne des
+        // 5 dernières, passages de niveau, jours depuis, cette semaine, la semaine dernière,
+        // lignes illisibles.
+        QTest::newRow("two promotions, then two games last week")
+            << "Alice" << QStringList{"Alice", "progresse", "3", "4", "10/12/2026", "6", "12",
+                                      "8,0",   "2",         "5", "—", "2 parties",  "0"};
+        QTest::newRow("five games without a promotion, averaging 5, two unreadable lines")
+            << "Bruno"
+            << QStringList{"Bruno", "progresse", "1", "5", "04/12/2026", "5", "8", "5,0", "0", "11", "—", "—", "2"};
+        QTest::newRow("US dates, past the last level") << QStringLiteral("Chlo\u00e9")
+                                                       << QStringList{QStringLiteral("Chlo\u00e9"),
+                                                                      "a terminé les 10 niveaux",
+                                                                      "terminé",
+                                                                      "2",
+                                                                      "14/12/2026",
+                                                                      "100",
+                                                                      "100",
+                                                                      "54,5",
+                                                                      "1",
+                                                                      "1",
+                                                                      "1 partie, +1 niveau",
+                                                                      "1 partie",
+                                                                      "0"};
+        QTest::newRow("new pupil")
+            << "Dylan"
+            << QStringList{"Dylan", "n'a pas encore joué", "1", "0", "—", "—", "—", "—", "0", "—", "—", "—", "0"};
+        QTest::newRow("date that is no date") << QStringLiteral("=Zo\u00e9") << QStringList{QStringLiteral("=Zo\u00e9"),
+                                                                                            "progresse",
+                                                                                            "2",
+                                                                                            "1",
+                                                                                            "mardi",
+                                                                                            "11",
+                                                                                            "11",
+                                                                                            "11,0",
+                                                                                            "1",
+                                                                                            "—",
+                                                                                            "—",
+                                                                                            "—",
+                                                                                            "0"};
     }
 
     void figures()
     {
         QFETCH(QString, name);
         QFETCH(QStringList, cells);
-        QFETCH(bool, help);
         QCOMPARE(model_.rowCount(), 5);
         const int row = model_.row(name);
         QVERIFY(row >= 0);
@@ -80,8 +107,9 @@ private slots:
         for (int column = 0; column < ClassModel::ColumnCount; ++column)
             shown << model_.index(row, column).data().toString();
         QCOMPARE(shown, cells);
-        QCOMPARE(model_.index(row, ClassModel::Average).data(Qt::BackgroundRole).isValid(), help);
-        QCOMPARE(!model_.index(row, ClassModel::Name).data(Qt::ToolTipRole).toString().isEmpty(), help);
+        // The reason of the status is at hand on every cell of the row.
+        QCOMPARE(model_.index(row, ClassModel::Level).data(Qt::ToolTipRole).toString(),
+                 statusReason(model_.status(row)));
     }
 
     void sortedByValueNotText()
@@ -106,17 +134,34 @@ private slots:
 
     void csvBytes()
     {
+        ClassFilter filter(&model_);
+        filter.sort(ClassModel::Name);
+        const QByteArray nbsp = "\xC2\xA0";
         const QByteArray expected
             = "\xEF\xBB\xBF"
-              "\xC3\x89l\xC3\xA8ve;Niveau;Parties;Derni\xC3\xA8re partie;Derniers points;Meilleurs points;"
-              "Moyenne des 5 derni\xC3\xA8res;Passages de niveau;Jours depuis;Lignes illisibles;"
-              "Besoin d'aide\r\n"
-              "'=Zo\xC3\xA9;2;1;mardi;11;11;11,0;1;;0;\r\n"
-              "Alice;3;4;2026-12-10;6;12;8,0;2;5;0;\r\n"
-              "Bruno;1;5;2026-12-04;5;8;5,0;0;11;2;oui\r\n"
-              "Chlo\xC3\xA9;11;2;2026-12-14;100;100;54,5;1;1;0;\r\n"
-              "Dylan;1;0;;;;;0;;0;\r\n";
-        QCOMPARE(classCsv(model_, csvSeparator(QLocale())), expected);
+              "\xC3\x89l\xC3\xA8ve;\xC3\x89tat;Niveau;Parties;Derni\xC3\xA8re partie;Derniers points;"
+              "Meilleurs points;Moyenne des 5;Passages de niveau;Jours depuis;Cette semaine;Semaine derni\xC3\xA8re;"
+              "Lignes illisibles;Raison\r\n"
+              "'=Zo\xC3\xA9;progresse;2;1;mardi;11;11;11,0;1;;;;0;Moyenne de 11,0 points sur les derni\xC3\xA8res "
+              "parties.\r\n"
+              "Alice;progresse;3;4;2026-12-10;6;12;8,0;2;5;;2 parties;0;Moyenne de 8,0 points sur les derni\xC3\xA8res "
+              "parties.\r\n"
+              "Bruno;progresse;1;5;2026-12-04;5;8;5,0;0;11;;;2;Moyenne de 5,0 points sur les derni\xC3\xA8res "
+              "parties.\r\n"
+              "Chlo\xC3\xA9;a termin\xC3\xA9 les 10 niveaux;termin\xC3\xA9;2;2026-12-14;100;100;54,5;1;1;"
+              "1 partie, +1 niveau;1 partie;0;A pass\xC3\xA9 le niveau 10, le dernier du jeu.\r\n"
+              "Dylan;n'a pas encore jou\xC3\xA9;1;0;;;;;0;;;;0;Aucune partie enregistr\xC3\xA9"
+              "e.\r\n";
+        const QByteArray actual = classCsv(model_, filter.rows(), QLatin1Char(';'));
+        QCOMPARE(actual.split('\n'), expected.split('\n'));
+        // A filter is said on a line of its own, and only its rows follow.
+        filter.setSearch(QStringLiteral("chlo"));
+        const QByteArray filtered = classCsv(model_, filter.rows(), QLatin1Char(';'), filter.description());
+        QVERIFY(filtered.startsWith("\xEF\xBB\xBF"
+                                    "Filtre"
+                                    + nbsp + ": nom contenant \xC2\xAB" + nbsp + "chlo" + nbsp
+                                    + "\xC2\xBB\r\n\xC3\x89l\xC3\xA8ve;"));
+        QCOMPARE(filtered.count("\r\n"), 3);
     }
 
     void csvQuoting()
@@ -124,7 +169,8 @@ private slots:
         QCOMPARE(csvSeparator(QLocale(QLocale::English, QLocale::UnitedStates)), QLatin1Char(','));
         writeBytes(folder_ + QStringLiteral("/Jean, \"Jo\""), pupilFile(1, {}));
         model_.setReading(readClassFolder(folder_), fixtureToday);
-        QVERIFY(classCsv(model_, QLatin1Char(',')).contains("\r\n\"Jean, \"\"Jo\"\"\",1,0,"));
+        QVERIFY(classCsv(model_, {model_.row(QStringLiteral("Jean, \"Jo\""))}, QLatin1Char(','))
+                    .contains("\r\n\"Jean, \"\"Jo\"\"\",n'a pas encore jou\xC3\xA9,1,0,"));
     }
 
     void changedFilesReadAgain()
@@ -152,6 +198,137 @@ private slots:
         const ClassReading reading = readClassFolder(dir_->path() + QStringLiteral("/absent"));
         QVERIFY(!reading.folderFound);
         QVERIFY(reading.entries.isEmpty());
+    }
+
+    void frenchOrderSearchAndFilters()
+    {
+        const QString folder = dir_->path() + QStringLiteral("/CM1");
+        writeFrenchClass(folder);
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        ClassFilter filter(&model);
+        filter.sort(ClassModel::Name);
+        const auto shown = [&] {
+            QStringList names;
+            for (int row : filter.rows())
+                names << model.pupil(row).name.normalized(QString::NormalizationForm_C);
+            return names;
+        };
+        // The journal's folder is the game's own: no row, no unrecognised file.
+        QCOMPARE(
+            shown(),
+            QStringList({QStringLiteral("\u00c9lo\u00efse"), QStringLiteral("L\u00e9a"), QStringLiteral("L\u00e9a"),
+                         QStringLiteral("L\u00e9o"), "Lucas", QStringLiteral("Ma\u00eblle"),
+                         QStringLiteral("Math\u00e9o"), QStringLiteral("Zo\u00e9")}));
+        filter.setSearch(QStringLiteral("eloise"));
+        QCOMPARE(shown(), QStringList({QStringLiteral("\u00c9lo\u00efse")}));
+        filter.setSearch(QStringLiteral("LEA")); // both spellings of Léa
+        QCOMPARE(shown(), QStringList({QStringLiteral("L\u00e9a"), QStringLiteral("L\u00e9a")}));
+        filter.setSearch({});
+        filter.setStatus(PupilStatus::Kind::NeverPlayed);
+        QCOMPARE(shown(), QStringList({QStringLiteral("L\u00e9a")}));
+        filter.setStatus(std::nullopt);
+        filter.setLevel(2);
+        QCOMPARE(shown(), QStringList({QStringLiteral("\u00c9lo\u00efse")}));
+        filter.setStatus(PupilStatus::Kind::Progressing);
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(filter.description(), QStringLiteral("progresse, niveau 2"));
+    }
+
+    void journalTellsTheGamesOfNoPoints()
+    {
+        const QString folder = dir_->path() + QStringLiteral("/CM1");
+        writeFrenchClass(folder);
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        const int eloise = model.row(QStringLiteral("\u00c9lo\u00efse"));
+        QVERIFY(model.pupil(eloise).journal);
+        QCOMPARE(model.text(eloise, ClassModel::Games), "4");
+        QCOMPARE(model.text(eloise, ClassModel::LastPoints), "0");
+        QCOMPARE(model.text(eloise, ClassModel::DaysSince), "0");
+        QCOMPARE(model.text(eloise, ClassModel::Status), QStringLiteral("en difficulté"));
+        QCOMPARE(model.text(eloise, ClassModel::ThisWeek), "2 parties");
+        QCOMPARE(model.text(eloise, ClassModel::LastWeek), "2 parties");
+        QVERIFY(!model.pupil(model.row("Lucas")).journal);
+        // A game of no points changes the journal alone: the pupil is read again all the same.
+        const ClassReading first = readClassFolder(folder);
+        QFile journal(folder + QStringLiteral("/.~journal/\u00c9lo\u00efse"));
+        QVERIFY(journal.open(QIODevice::Append));
+        journal.write(journalLine("2026-12-15", 2, 0));
+        QVERIFY(journal.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        journal.close();
+        model.setReading(readClassFolder(folder, first), fixtureToday);
+        QCOMPARE(model.text(model.row(QStringLiteral("\u00c9lo\u00efse")), ClassModel::Games), "5");
+    }
+
+    void lookAlikeNamesFlagged()
+    {
+        const QString folder = dir_->path() + QStringLiteral("/CM1");
+        writeFrenchClass(folder);
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        const int composed = model.row(QStringLiteral("L\u00e9a"));
+        QCOMPARE(model.lookAlikes(composed), QStringList({QStringLiteral("Le\u0301a")}));
+        QVERIFY(model.index(composed, ClassModel::Name).data(Qt::ToolTipRole).toString().contains("Doublon possible"));
+        QVERIFY(model.lookAlikes(model.row("Lucas")).isEmpty());
+        QCOMPARE(model.lookAlikeRows(), 2);
+    }
+
+    void frenchWhateverTheSystemLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        model_.setReading(reading_, fixtureToday);
+        const int alice = model_.row("Alice");
+        QCOMPARE(model_.text(alice, ClassModel::LastDate), "10/12/2026");
+        QCOMPARE(model_.text(alice, ClassModel::Average), "8,0");
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
+
+    void typography_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typeset");
+        QTest::newRow("colon") << "Filtre : Léa" << QStringLiteral("Filtre\u00a0: Léa");
+        QTest::newRow("colon without space") << "Total: 3" << QStringLiteral("Total\u00a0: 3");
+        QTest::newRow("time and path untouched") << "à 10:32, C:/eleves"
+                                                 << "à 10:32, C:/eleves";
+        QTest::newRow("question and exclamation") << "Vraiment ? Oui !" << QStringLiteral("Vraiment\u202f? Oui\u202f!");
+        QTest::newRow("semicolon") << "un ; deux" << QStringLiteral("un\u202f; deux");
+        QTest::newRow("guillemets") << "« Léa »" << QStringLiteral("«\u00a0Léa\u00a0»");
+        QTest::newRow("guillemets without spaces") << "«Léa»" << QStringLiteral("«\u00a0Léa\u00a0»");
+        QTest::newRow("already typeset") << QStringLiteral("Filtre\u00a0: «\u00a0Léa\u00a0»")
+                                         << QStringLiteral("Filtre\u00a0: «\u00a0Léa\u00a0»");
+    }
+
+    void typography()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typeset);
+        QCOMPARE(::typeset(text), typeset);
+    }
+
+    void plurals_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("inactive");
+        QTest::newRow("none") << 0 << "0 élève"
+                              << "0 inactif";
+        QTest::newRow("one") << 1 << "1 élève"
+                             << "1 inactif";
+        QTest::newRow("two") << 2 << "2 élèves"
+                             << "2 inactifs";
+        QTest::newRow("thousands grouped")
+            << 1200 << QStringLiteral("1\u202f200 élèves") << QStringLiteral("1\u202f200 inactifs");
+    }
+
+    void plurals()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QFETCH(QString, inactive);
+        QCOMPARE(counted(count, QStringLiteral("élève"), QStringLiteral("élèves")), text);
+        QCOMPARE(statusCount(PupilStatus::Kind::Inactive, count), inactive);
     }
 
 private:

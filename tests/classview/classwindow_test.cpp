@@ -1,6 +1,7 @@
-// The teacher's window driven as a teacher does: the class shows, typing filters it, a click
-// on a header sorts it, a double-click opens a pupil, a game finished elsewhere shows up, and
-// exports never land in the class folder.
+// The teacher's window driven as a teacher does: the class shows with its counts, typing
+// filters it, a click on a header sorts it, a double-click opens a pupil and Ctrl+W closes it,
+// Tab goes from the search to the table, a game finished elsewhere shows up, a missing folder
+// is said and picked up once it appears, and exports never land in the class folder.
 
 #include "fixtureclass.h"
 
@@ -9,9 +10,12 @@
 #include "classview/pupilpage.h"
 
 #include <QChartView>
+#include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -50,8 +54,58 @@ private slots:
     {
         QCOMPARE(table_->model()->rowCount(), 5);
         QCOMPARE(window_->findChild<QListWidget *>(QStringLiteral("unrecognisedFiles"))->count(), 3);
+        QVERIFY(window_->findChild<QWidget *>(QStringLiteral("unrecognisedBox"))->isVisible());
         QCOMPARE(names(),
                  QStringList({QStringLiteral("=Zo\u00e9"), "Alice", "Bruno", QStringLiteral("Chlo\u00e9"), "Dylan"}));
+        QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("statusCounts"))->text(),
+                 QStringLiteral("5 élèves\u00a0: 1 n'a pas encore joué · 1 a terminé · 3 progressent"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Classe «\u00a0ORVEL\u00a0»"));
+    }
+
+    void defaultSizeFitsSmallScreens()
+    {
+        QVERIFY(window_->width() <= 1024 && window_->height() <= 700);
+        // Every column in view, none cut by the window's edge.
+        const QHeaderView *header = table_->horizontalHeader();
+        QVERIFY2(header->length() <= table_->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(table_->viewport()->width())));
+    }
+
+    void noUnrecognisedBoxWithoutUnrecognisedFiles()
+    {
+        const QString clean = dir_->path() + QStringLiteral("/CM2/");
+        QVERIFY(QDir().mkpath(clean));
+        writeBytes(clean + QStringLiteral("Lina"), pupilFile(1, {}));
+        QSignalSpy shown(window_.get(), &ClassWindow::readingShown);
+        window_->openFolder(clean);
+        QTRY_VERIFY(!shown.isEmpty());
+        QVERIFY(!window_->findChild<QWidget *>(QStringLiteral("unrecognisedBox"))->isVisible());
+    }
+
+    void tabGoesFromSearchToTable()
+    {
+        auto *filter = window_->findChild<QLineEdit *>(QStringLiteral("nameFilter"));
+        filter->setFocus();
+        QTRY_VERIFY(filter->hasFocus());
+        QTest::keyClick(filter, Qt::Key_Tab);
+        QTRY_VERIFY(table_->hasFocus());
+    }
+
+    void missingFolderSaidThenPickedUp()
+    {
+        const QString later = dir_->path() + QStringLiteral("/partage/CM1/");
+        QSignalSpy shown(window_.get(), &ClassWindow::readingShown);
+        window_->openFolder(later);
+        QTRY_VERIFY(!shown.isEmpty());
+        auto *missing = window_->findChild<QWidget *>(QStringLiteral("missingFolder"));
+        QVERIFY(missing->isVisible());
+        QVERIFY(missing->findChild<QPushButton *>());
+        QCOMPARE(table_->model()->rowCount(), 0);
+        // The share is mounted: the class shows without a key pressed.
+        QVERIFY(QDir().mkpath(later));
+        writeBytes(later + QStringLiteral("Lina"), pupilFile(1, {}));
+        QTRY_COMPARE_WITH_TIMEOUT(table_->model()->rowCount(), 1, 3 * ClassWindow::missingFolderMilliseconds);
+        QVERIFY(!missing->isVisible());
     }
 
     void typingFilters()
@@ -92,7 +146,14 @@ private slots:
         QCOMPARE(lines->item(5)->text(), QStringLiteral("bien jou\u00e9 !"));
         QVERIFY(!lines->item(5)->toolTip().isEmpty());
         QVERIFY(lines->item(6)->toolTip().isEmpty());
-        QVERIFY(page->findChild<QChartView *>(QStringLiteral("pupilChart"))->chart()->series().size() == 3);
+        QCOMPARE(page->findChild<QChartView *>(QStringLiteral("pupilChart"))->chart()->series().size(), 2);
+        QCOMPARE(page->findChild<QChartView *>(QStringLiteral("levelChart"))->chart()->series().size(), 1);
+        QVERIFY(page->findChild<QLabel *>(QStringLiteral("pupilFigures"))->text().contains("Pas de journal"));
+        // Ctrl+W closes the pupil's tab, and never the class's.
+        QTest::keyClick(window_.get(), Qt::Key_W, Qt::ControlModifier);
+        QTRY_COMPARE(tabs->count(), 2);
+        QTest::keyClick(window_.get(), Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(tabs->count(), 2);
     }
 
     void gameFinishedElsewhereShowsUp()
@@ -117,13 +178,18 @@ private slots:
     {
         const QByteArray alice = fileBytes(folder_ + QStringLiteral("Alice"));
         QVERIFY(window_->exportCsv(folder_ + QStringLiteral("Alice")));
-        QVERIFY(window_->exportPdf(folder_ + QStringLiteral("rapport.pdf")));
+        QVERIFY(window_->exportPdf(folder_ + QStringLiteral("rapport.pdf"), fixtureToday, fixtureToday));
         QCOMPARE(fileBytes(folder_ + QStringLiteral("Alice")), alice);
         QVERIFY(!QFile::exists(folder_ + QStringLiteral("rapport.pdf")));
 
         QCOMPARE(window_->exportCsv(dir_->path() + QStringLiteral("/classe.csv")), std::nullopt);
-        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.csv")).contains("Bruno;1;5;2026-12-04;"));
-        QCOMPARE(window_->exportPdf(dir_->path() + QStringLiteral("/classe.pdf")), std::nullopt);
+        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.csv")).contains("Bruno;progresse;1;5;2026-12-04;"));
+        QCOMPARE(window_->exportPdf(dir_->path() + QStringLiteral("/classe.pdf"), fixtureToday, fixtureToday),
+                 std::nullopt);
+        QCOMPARE(
+            window_->exportPupilSheet(dir_->path() + QStringLiteral("/fiche.pdf"), "Bruno", fixtureToday, fixtureToday),
+            std::nullopt);
+        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/fiche.pdf")).startsWith("%PDF-"));
         QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.pdf")).startsWith("%PDF-"));
     }
 

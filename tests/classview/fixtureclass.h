@@ -59,3 +59,26 @@ inline void writeFixtureClass(const QString &folder)
     writeBytes(folder + QStringLiteral("/.~Alice.lock"), "4242\nfractions\nposte-3\n");
     writeBytes(folder + QStringLiteral("/photo.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
 }
+
+// A line of a pupil's journal of games, played on the day at 10:00, for five minutes.
+inline QByteArray journalLine(const QByteArray &isoDay, int level, int points)
+{
+    return isoDay + "T10:00:00;" + QByteArray::number(level) + ";1;" + QByteArray::number(points) + ";300;terminee\n";
+}
+
+// Pupils whose names French sorts apart from a byte order (accents, a decomposed "é" that
+// looks like another name), one with a journal that knows her games of 0 points.
+inline void writeFrenchClass(const QString &folder)
+{
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/.~journal")));
+    for (const QString &name : {QStringLiteral("Zo\u00e9"), QStringLiteral("Lucas"), QStringLiteral("L\u00e9o"),
+                                QStringLiteral("Math\u00e9o"), QStringLiteral("Ma\u00eblle")})
+        writeBytes(folder + QLatin1Char('/') + name, pupilFile(4, fractionner("14/12/2026", 4, 8)));
+    writeBytes(folder + QStringLiteral("/L\u00e9a"), pupilFile(4, fractionner("14/12/2026", 4, 8)));
+    writeBytes(folder + QStringLiteral("/Le\u0301a"), pupilFile(1, {}));
+    // Éloïse's file knows one game; her journal knows four, three of them of 0 points.
+    writeBytes(folder + QStringLiteral("/\u00c9lo\u00efse"), pupilFile(2, fractionner("07/12/2026", 2, 4)));
+    writeBytes(folder + QStringLiteral("/.~journal/\u00c9lo\u00efse"),
+               journalLine("2026-12-07", 2, 4) + journalLine("2026-12-08", 2, 0) + journalLine("2026-12-14", 2, 0)
+                   + journalLine("2026-12-15", 2, 0));
+}

@@ -1,6 +1,8 @@
-// The class overview's figures: pupils per level and games per week.
+// The class overview's figures: pupils per level, finished ones apart, games per week, and a
+// pupil's week at a glance from the games of the file and of the journal.
 
 #include "pupils/classoverview.h"
+#include "pupils/playedgame.h"
 
 #include <QTest>
 
@@ -28,6 +30,23 @@ std::vector<const PupilHistory *> pointers(const std::vector<PupilHistory> &pupi
 
 QList<int> toList(const auto &counts) { return QList<int>(counts.begin(), counts.end()); }
 
+// The games of each pupil, kept alive for the pointers handed out.
+std::vector<const std::vector<PlayedGame> *> played(const std::vector<PupilHistory> &pupils,
+                                                    std::vector<std::vector<PlayedGame>> &games)
+{
+    std::vector<const std::vector<PlayedGame> *> all;
+    for (const PupilHistory &pupil : pupils)
+        games.push_back(playedGames(pupil, nullptr));
+    for (const std::vector<PlayedGame> &one : games)
+        all.push_back(&one);
+    return all;
+}
+
+pupils::JournalEntry journalled(sys_days day, int points)
+{
+    return {local_days(day.time_since_epoch()) + 16h, 2, 1, points, 120s, pupils::JournalEntry::End::TimeUp};
+}
+
 } // namespace
 
 class ClassOverviewTest : public QObject
@@ -44,7 +63,9 @@ private slots:
                                                pupil(11, {}),
                                                pupil(0, {}),
                                                readPupilHistory("pas un élève")};
-        QCOMPARE(toList(pupilsPerLevel(pointers(pupils))), QList<int>({2, 0, 2, 0, 0, 0, 0, 0, 0, 2}));
+        const LevelCounts counts = pupilsPerLevel(pointers(pupils));
+        QCOMPARE(toList(counts.playing), QList<int>({2, 0, 2, 0, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(counts.finished, 1);
     }
 
     void weeks()
@@ -54,8 +75,55 @@ private slots:
             pupil(2, {"14/12/2026", "16/12/2026", "13/12/2026", "07/12/2026", "30/11/2026", "29/11/2026"}),
             pupil(4, {"2026-12-15", "mardi", "01/01/2020", "17/12/2026"}),
         };
-        QCOMPARE(toList(gamesPerWeek(pointers(pupils), today, 3)), QList<int>({1, 2, 4}));
-        QCOMPARE(toList(gamesPerWeek(pointers(pupils), today, 0)), QList<int>());
+        std::vector<std::vector<PlayedGame>> games;
+        const auto pupilsGames = played(pupils, games);
+        QCOMPARE(toList(gamesPerWeek(pupilsGames, today, 3)), QList<int>({1, 2, 4}));
+        QCOMPARE(toList(gamesPerWeek(pupilsGames, today, 0)), QList<int>());
+    }
+
+    void weekAtAGlance_data()
+    {
+        QTest::addColumn<QList<int>>("daysAgo");
+        QTest::addColumn<QList<int>>("points");
+        QTest::addColumn<QList<int>>("figures"); // games this week, last week, levels this week, last week
+        // Today is Wednesday: Monday is 2 days ago, last week's Monday 9 days ago.
+        QTest::newRow("none") << QList<int>{} << QList<int>{} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("monday and sunday apart") << QList<int>{2, 3} << QList<int>{12, 4} << QList<int>{1, 1, 1, 0};
+        QTest::newRow("older weeks and future dates left out")
+            << QList<int>{10, 9, -5, 0} << QList<int>{10, 11, 10, 0} << QList<int>{1, 1, 0, 1};
+    }
+
+    void weekAtAGlance()
+    {
+        QFETCH(QList<int>, daysAgo);
+        QFETCH(QList<int>, points);
+        QFETCH(QList<int>, figures);
+        std::vector<PlayedGame> games;
+        for (qsizetype i = 0; i < daysAgo.size(); ++i)
+            games.push_back({today - days(daysAgo[i]), 3, points[i]});
+        const WeekFigures week = weekFigures(games, today);
+        QCOMPARE(QList<int>({week.gamesThisWeek, week.gamesLastWeek, week.levelsThisWeek, week.levelsLastWeek}),
+                 figures);
+    }
+
+    void journalTellsEveryGame()
+    {
+        // The file knows the games with points; the journal, begun on 7 December, knows them
+        // all from then on, 0 points included.
+        const PupilHistory file = pupil(2, {"30/11/2026", "07/12/2026", "14/12/2026", "mardi"});
+        pupils::Journal journal;
+        for (const auto &[day, points] : {std::pair{7, 5}, {8, 0}, {14, 5}, {15, 0}})
+            journal.entries.push_back(journalled(2026y / December / day, points));
+        QList<int> shown;
+        for (const PlayedGame &game : playedGames(file, &journal))
+            shown << int(unsigned(year_month_day(*game.day).day())) << game.points;
+        QCOMPARE(shown, QList<int>({30, 5, 7, 5, 8, 0, 14, 5, 15, 0}));
+        QCOMPARE(playedGames(file, nullptr).size(), std::size_t(4));
+        const pupils::Journal empty;
+        QCOMPARE(playedGames(file, &empty).size(), std::size_t(4));
+        const WeekFigures week = weekFigures(playedGames(file, &journal), today);
+        QCOMPARE(week.gamesThisWeek, 2);
+        QCOMPARE(week.gamesLastWeek, 2);
     }
 
     void startOfWeek()

@@ -1,5 +1,5 @@
 // A pupil file read for the teacher: which files are pupil files, which lines are games, and
-// the figures of the class table, "may need help" included.
+// the figures of the class table.
 
 #include "pupils/pupilhistory.h"
 
@@ -46,38 +46,37 @@ private slots:
         QTest::addColumn<double>("average");
         QTest::addColumn<int>("promotions");
         QTest::addColumn<int>("days");
-        QTest::addColumn<int>("withoutPromotion");
-        QTest::addColumn<bool>("help");
 
-        QTest::newRow("new pupil") << pupilFile(1, {}) << 1 << 0 << 0 << -1 << -1 << -1.0 << 0 << -1 << 0 << false;
-        QTest::newRow("one promoted game")
-            << pupilFile(2, game(12, 3)) << 2 << 1 << 0 << 12 << 12 << 12.0 << 1 << 3 << 0 << false;
+        QTest::newRow("new pupil") << pupilFile(1, {}) << 1 << 0 << 0 << -1 << -1 << -1.0 << 0 << -1;
+        QTest::newRow("one promoted game") << pupilFile(2, game(12, 3)) << 2 << 1 << 0 << 12 << 12 << 12.0 << 1 << 3;
         QTest::newRow("four games since a promotion")
             << pupilFile(2, game(10, 9) + game(3) + game(4) + game(5) + game(6, 0)) << 2 << 5 << 0 << 6 << 10 << 5.6
-            << 1 << 0 << 4 << false;
+            << 1 << 0;
         QTest::newRow("five games since a promotion")
             << pupilFile(2, game(15) + game(3) + game(4) + game(5) + game(6) + game(9)) << 2 << 6 << 0 << 9 << 15 << 5.4
-            << 1 << 1 << 5 << true;
-        QTest::newRow("five games, never promoted") << pupilFile(1, game(0) + game(1) + game(2) + game(3) + game(4))
-                                                    << 1 << 5 << 0 << 4 << 4 << 2.0 << 0 << 1 << 5 << true;
+            << 1 << 1;
+        QTest::newRow("five games, never promoted")
+            << pupilFile(1, game(0) + game(1) + game(2) + game(3) + game(4)) << 1 << 5 << 0 << 4 << 4 << 2.0 << 0 << 1;
         QTest::newRow("a promotion ends the run")
             << pupilFile(2, game(1) + game(1) + game(1) + game(1) + game(1) + game(1) + game(10)) << 2 << 7 << 0 << 10
-            << 10 << 2.8 << 1 << 1 << 0 << false;
+            << 10 << 2.8 << 1 << 1;
         QTest::newRow("100 points at level 11")
-            << pupilFile(11, game(100)) << 11 << 1 << 0 << 100 << 100 << 100.0 << 1 << 1 << 0 << false;
+            << pupilFile(11, game(100)) << 11 << 1 << 0 << 100 << 100 << 100.0 << 1 << 1;
         QTest::newRow("unreadable lines counted, blank lines not")
             << pupilFile(1, game(4) + "bien jou\xe9 !\r\n\r\n  \r\n15/12/2026 -> Niveau 3 - Fraction\r\n" + game(7))
-            << 1 << 2 << 2 << 7 << 7 << 5.5 << 0 << 1 << 2 << false;
+            << 1 << 2 << 2 << 7 << 7 << 5.5 << 0 << 1;
+        QTest::newRow("a line of an old Windows editor")
+            << pupilFile(1, game(4) + "15/12/2026 -> Niveau 1 - Fractionner une unit\xe9 : 8 point(s).\r\n") << 1 << 2
+            << 0 << 8 << 8 << 6.0 << 0 << 0;
         QTest::newRow("last date unreadable")
             << pupilFile(1, game(4) + "mardi -> Niveau 1 - Fractionner une unit\xc3\xa9 : 8 point(s).\r\n") << 1 << 2
-            << 0 << 8 << 8 << 6.0 << 0 << -1 << 2 << false;
-        QTest::newRow("header lines from another editor") << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11)
-                                                          << 4 << 1 << 0 << 11 << 11 << 11.0 << 1 << 1 << 0 << false;
+            << 0 << 8 << 8 << 6.0 << 0 << -1;
+        QTest::newRow("header lines from another editor")
+            << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11) << 4 << 1 << 0 << 11 << 11 << 11.0 << 1 << 1;
         QTest::newRow("no third header line")
-            << QByteArray("Ton niveau :\r\n2\r\n") + game(9) << 2 << 1 << 0 << 9 << 9 << 9.0 << 0 << 1 << 1 << false;
+            << QByteArray("Ton niveau :\r\n2\r\n") + game(9) << 2 << 1 << 0 << 9 << 9 << 9.0 << 0 << 1;
         QTest::newRow("third line neither header nor game")
-            << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9) << 2 << 1 << 1 << 9 << 9 << 9.0 << 0 << 1 << 1
-            << false;
+            << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9) << 2 << 1 << 1 << 9 << 9 << 9.0 << 0 << 1;
     }
 
     void summary()
@@ -91,8 +90,6 @@ private slots:
         QFETCH(double, average);
         QFETCH(int, promotions);
         QFETCH(int, days);
-        QFETCH(int, withoutPromotion);
-        QFETCH(bool, help);
         const PupilHistory history = readPupilHistory(file.toStdString());
         QVERIFY(history.recognised);
         QCOMPARE(int(history.unreadableLines.size()), unreadable);
@@ -104,8 +101,6 @@ private slots:
         QCOMPARE(summary.averageOfLastFive.value_or(-1.0), average);
         QCOMPARE(summary.promotions, promotions);
         QCOMPARE(orNone(summary.daysSinceLastGame), days);
-        QCOMPARE(summary.gamesWithoutPromotion, withoutPromotion);
-        QCOMPARE(summary.mayNeedHelp, help);
     }
 
     void linesKeptAsWritten()
