@@ -214,6 +214,7 @@ Answer GamePlay::start()
     view_.stripsEnabled = true;
     view_.gameClock.running = true;
     view_.pauseClock.running = false;
+    startedAt_ = surroundings_.now();
     propose();
     return answer;
 }
@@ -284,6 +285,7 @@ Answer GamePlay::clockStep()
 
 void GamePlay::gameOver(Answer &answer)
 {
+    journalGame(pupils::JournalEntry::End::TimeUp);
     view_.screen = Screen::GameOver;
     clearBoard(answer);
     hideSelectionTools();
@@ -426,6 +428,8 @@ Answer GamePlay::changePupil()
         record(answer, false);
         return answer;
     }
+    if (view_.screen == Screen::Playing)
+        journalGame(pupils::JournalEntry::End::LeftEarly);
     clearBoard(answer);
     hideSelectionTools();
     view_.gameClock.running = false;
@@ -447,6 +451,8 @@ Answer GamePlay::changeLevel(int by)
     const int target = game_.level + by;
     if (target < firstLevel || target > lastLevel)
         return answer;
+    if (view_.screen == Screen::Playing)
+        journalGame(pupils::JournalEntry::End::LeftEarly);
     clearBoard(answer);
     hideSelectionTools();
     view_.verifyEnabled = false;
@@ -460,6 +466,8 @@ Answer GamePlay::changeLevel(int by)
 Answer GamePlay::quit()
 {
     Answer answer;
+    if (view_.screen == Screen::Playing && (view_.gameClock.running || view_.pauseClock.running))
+        journalGame(pupils::JournalEntry::End::LeftEarly);
     keepGamePlayed();
     answer.quit = record(answer, true);
     return answer;
@@ -513,6 +521,19 @@ bool GamePlay::record(Answer &answer, bool beforeQuitting)
         });
         return false;
     }
+}
+
+// Every game played, with 0 points too, goes to the pupil's journal for the teacher. The
+// pupil's file is the record of the games: a journal that cannot be written is left as it is.
+void GamePlay::journalGame(pupils::JournalEntry::End end)
+{
+    if (!hasFile(pupil_.name))
+        return;
+    const std::chrono::local_seconds now = surroundings_.now();
+    const pupils::JournalEntry entry{now, game_.level, game_.activity, game_.score, now - startedAt_, end};
+    try {
+        pupils::recordInJournal(surroundings_.writer(), surroundings_.lock(), pupil_.folder, pupil_.name, entry);
+    } catch (const pupils::PupilError &) { }
 }
 
 // --- Boxes ----------------------------------------------------------------------------------

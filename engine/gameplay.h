@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "game.h"
 #include "pupils/directory.h"
+#include "pupils/journal.h"
 #include "pupils/session.h"
 #include "random.h"
 #include "surroundings.h"
@@ -80,6 +81,7 @@ private:
     void gaugeChanged();
     void gameOver(Answer &answer);
     bool record(Answer &answer, bool beforeQuitting);
+    void journalGame(pupils::JournalEntry::End end);
     void keepGamePlayed();
     void ask(Answer &answer, Box::Kind kind, std::string text, Continuation then);
     void tell(Answer &answer, std::string text);
@@ -94,6 +96,7 @@ private:
     pupils::Listing listing_;
     GameView view_;
     int ticks_ = 0; // of the tick counter since start-up, never reset
+    std::chrono::local_seconds startedAt_{}; // of the game under way
     std::map<int, Continuation> waitingReplies_;
     int lastReply_ = 0;
 };

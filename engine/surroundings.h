@@ -3,6 +3,7 @@
 #include "pupils/filelock.h"
 #include "pupils/filewriter.h"
 
+#include <chrono>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     virtual std::string today() = 0;
     // The user's decimal separator, for the report's total.
     virtual std::string decimalSeparator() = 0;
+    // The local time now, for the journal of games.
+    virtual std::chrono::local_seconds now() = 0;
 };
 
 } // namespace engine

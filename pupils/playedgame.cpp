@@ -13,12 +13,12 @@ std::vector<PlayedGame> playedGames(const PupilHistory &history, const pupils::J
 {
     std::vector<PlayedGame> games;
     const bool journalled = journal && !journal->entries.empty();
-    const std::optional<std::chrono::sys_days> journalStart
-        = journalled ? std::optional(dayOf(journal->entries.front().ended)) : std::nullopt;
+    const std::chrono::sys_days journalStart
+        = journalled ? dayOf(journal->entries.front().ended) : std::chrono::sys_days::max();
     for (const ResultLine &line : history.games) {
         const std::optional<std::chrono::sys_days> day
             = line.date ? std::optional(std::chrono::sys_days(*line.date)) : std::nullopt;
-        if (journalStart && (!day || *day >= *journalStart))
+        if (journalled && (!day || *day >= journalStart))
             continue;
         games.push_back({day, line.level, line.points});
     }

@@ -13,6 +13,7 @@ public:
     pupils::FileLock &lock() override { return lock_; }
     std::string today() override;
     std::string decimalSeparator() override;
+    std::chrono::local_seconds now() override;
 
 private:
     SaveFileWriter writer_;

@@ -12,4 +12,7 @@ std::string decimalSeparator();
 // Today's date in the user's short date format.
 std::string currentShortDate();
 
+// The local time now, as seconds since 1970-01-01 00:00 local time.
+long long localSecondsNow();
+
 } // namespace toolkit

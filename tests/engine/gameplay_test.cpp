@@ -27,6 +27,7 @@ private slots:
     void leaving();
     void failedSaveBeforeQuitting_data();
     void failedSaveBeforeQuitting();
+    void everyGameGoesToTheJournal();
     void boardBeforeStartingCannotHideIt();
     void inputsOutOfTheirScreenDoNothing();
 
@@ -353,6 +354,37 @@ void GamePlayTest::failedSaveBeforeQuitting()
         QCOMPARE(play.pupil().waiting.size(), std::size_t(1));
         QVERIFY(play.replied(after.boxes[0].reply, false).quit);
     }
+}
+
+// The journal keeps every game, 0 points and games left early too, with level and duration;
+// the pupil's file keeps only games with points.
+void GamePlayTest::everyGameGoesToTheJournal()
+{
+    startAt(2);
+    engine::GamePlay &play = *play_;
+    computer_.clock += std::chrono::seconds{250};
+    endGame(play); // no point
+    play.playAgain();
+    play.start();
+    scorePoint(play);
+    scorePoint(play);
+    computer_.clock += std::chrono::seconds{40};
+    play.changePupil(); // left early
+
+    std::ifstream file(pupils::journalFolder(folder_) + "Alice", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const pupils::Journal journal = pupils::readJournal(bytes);
+    QCOMPARE(journal.entries.size(), std::size_t(2));
+    using End = pupils::JournalEntry::End;
+    QCOMPARE(journal.entries[0].points, 0);
+    QCOMPARE(journal.entries[0].level, 2);
+    QCOMPARE(journal.entries[0].duration, std::chrono::seconds{250});
+    QVERIFY(journal.entries[0].end == End::TimeUp);
+    QCOMPARE(journal.entries[1].points, 2);
+    QCOMPARE(journal.entries[1].duration, std::chrono::seconds{40});
+    QVERIFY(journal.entries[1].end == End::LeftEarly);
+    QCOMPARE(fileLines(pupilPath()).size(), std::size_t(4)); // the game of 2 points only
+    QCOMPARE(play.view().pupilNames, std::vector<std::string>{"Alice"}); // the journal is no pupil
 }
 
 // After "Jouer", nothing on the board can be made before "Commencer": the unit-strip button is

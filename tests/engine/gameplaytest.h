@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ public:
     pupils::FileLock &lock() override { return lock_; }
     std::string today() override { return "15/12/2026"; }
     std::string decimalSeparator() override { return ","; }
+    std::chrono::local_seconds now() override { return clock; }
+
+    std::chrono::local_seconds clock{std::chrono::local_days{std::chrono::December / 15 / 2026}
+                                     + std::chrono::hours{10}};
 
 private:
     class Writer : public pupils::FileWriter
@@ -46,9 +51,10 @@ private:
     class Lock : public pupils::FileLock
     {
     public:
-        std::optional<std::string> whileLocked(const std::string &, const std::string &, bool,
+        std::optional<std::string> whileLocked(const std::string &folder, const std::string &, bool,
                                                const std::function<void()> &work) override
         {
+            std::filesystem::create_directories(folder);
             work();
             return std::nullopt;
         }
