@@ -109,7 +109,7 @@ void ClockWindowTest::hundredthStepEndsTheGameInOrder()
     game->boxes().whileOpen = [&](const std::string &) {
         underTheBox
             = Seen{form.Fini->visible(),
-                   form.find("FPanel1") && int(form.pieceShapes().size()) == pieces && form.game.board().exists(),
+                   form.Dpanel->visible() && form.Dpanel->source()->count() == pieces && form.game.board().exists(),
                    form.Timer2->enabled(),
                    form.Timer3->enabled(),
                    form.BitBtn5->enabled(),
@@ -131,8 +131,7 @@ void ClockWindowTest::hundredthStepEndsTheGameInOrder()
     QCOMPARE(underTheBox->fileLines, fileLines);
 
     QVERIFY(form.Fini->visible());
-    QVERIFY(!form.find("FPanel1"));
-    QVERIFY(form.pieceShapes().empty());
+    QVERIFY(!form.Dpanel->visible());
     QVERIFY(!form.game.board().exists());
     QVERIFY(!form.Ldivid->visible());
     QVERIFY(!form.BitEffacer->visible());
@@ -268,7 +267,7 @@ void ClockWindowTest::wholeGame()
     QCOMPARE(form.Timer2->interval(), 2250);
     QCOMPARE(game->boxes().messages.back(), "C'est fini pour cette fois.");
     QVERIFY(form.Fini->visible());
-    QVERIFY(form.pieceShapes().empty());
+    QVERIFY(!form.Dpanel->visible());
     QVERIFY(!form.Timer2->enabled());
     // Ten points: the game is recorded and the pupil moves up.
     QCOMPARE(form.game.current().score, 0);

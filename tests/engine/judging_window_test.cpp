@@ -87,8 +87,7 @@ void JudgingWindowTest::rightAnswerScoresOnceThenPauses()
     support::startGame(form, 1);
     const int exercise = form.game.current().exercise.number;
     cutTheAskedPieces(form);
-    toolkit::Shape *first = support::pieceShape(form, 1);
-    const toolkit::Colour brush = first->brushColour();
+    const toolkit::Colour brush = support::drawnPiece(form, 1).brush;
     int scoreInBox = -1;
     game->boxes().whileOpen = [&](const std::string &) {
         scoreInBox = form.game.current().score;
@@ -98,7 +97,7 @@ void JudgingWindowTest::rightAnswerScoresOnceThenPauses()
     game->boxes().whileOpen = nullptr;
     QCOMPARE(game->boxes().messages, std::vector<std::string>{"C'est bien !"});
     QCOMPARE(scoreInBox, 1);
-    QCOMPARE(first->brushColour(), brush);
+    QCOMPARE(support::drawnPiece(form, 1).brush, brush); // the piece keeps its colours
     QVERIFY(form.Timer3->enabled());
     QCOMPARE(form.Timer3->interval(), 100);
     QVERIFY(form.game.current().judging);
@@ -163,9 +162,7 @@ void JudgingWindowTest::gameEndsWhileTheBoxIsOpen()
                    : "Pas de point cette fois.\rTu restes au niveau 1.");
     // The board went with the end of the game; nothing followed the answer.
     QVERIFY(!form.game.board().exists());
-    QVERIFY(form.pieceShapes().empty());
-    QVERIFY(!form.boardPanel());
-    QVERIFY(!form.find("FPanel1"));
+    QVERIFY(!form.Dpanel->visible());
     QVERIFY(!form.Timer2->enabled());
     QCOMPARE(form.Timer2->interval(), 2000);
     QVERIFY(!form.Timer3->enabled());

@@ -77,11 +77,9 @@ void RoadTest::registerAndChoosePupil()
 
 void RoadTest::clickPiece(int number)
 {
-    QVERIFY(number <= int(form().pieceShapes().size()));
-    toolkit::Shape *piece = support::pieceShape(form(), number);
-    QVERIFY(piece->visible());
-    const QPoint centre(piece->left() + piece->width() / 2, piece->top() + piece->height() / 2);
-    clickWindowAt(form(), form().boardPanel()->widget()->mapTo(form().widget(), centre));
+    QVERIFY(number <= form().game.board().size());
+    QVERIFY(support::drawnPiece(form(), number).shown);
+    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), support::pieceMiddle(form(), number)));
 }
 
 // A new unit strip, selected and cut into the N pieces the instruction asks for; then the
@@ -97,7 +95,7 @@ void RoadTest::answerRight()
 
     clickOn(form(), form().BitBtn6); // "Bande unité"
     clickPiece(1);
-    QCOMPARE(support::pieceShape(form(), 1)->penColour(), toolkit::Colour(0xFFFFFF));
+    QCOMPARE(support::drawnPiece(form(), 1).pen, toolkit::Colour(0xFFFFFF));
     clickOn(form(), cuts.at(pieces));
     QCOMPARE(form().game.board().size(), 1 + pieces);
 

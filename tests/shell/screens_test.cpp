@@ -211,9 +211,8 @@ void ScreensTest::changingPlayerDuringAGameStopsItAndClearsTheBoard()
     QVERIFY(!form().Timer2->enabled());
     QVERIFY(!form().Timer3->enabled());
     QVERIFY(!form().BitBtn5->enabled());
-    QVERIFY(!form().find("FPanel1"));
+    QVERIFY(!form().Dpanel->visible());
     QCOMPARE(form().game.board().size(), 0);
-    QVERIFY(form().pieceShapes().empty());
     QVERIFY(!form().commence->visible());
     QVERIFY(!form().Fini->visible());
     QCOMPARE(form().game.current().score, 0);
@@ -230,10 +229,7 @@ void ScreensTest::learningModeHasNoClockNoJudgingUntilJouer()
     // The board, the cutting and the report work; nothing runs the clock or judges.
     clickOn(form(), form().BitBtn6);
     QCOMPARE(form().game.board().size(), 1);
-    auto *strip = support::pieceShape(form(), 1);
-    QVERIFY(strip);
-    clickWindowAt(form(),
-                  form().boardPanel()->widget()->mapTo(form().widget(), QPoint(strip->left() + 10, strip->top() + 10)));
+    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), support::pieceMiddle(form(), 1)));
     clickOn(form(), form().BitBtn8); // "Coupe en 3"
     QCOMPARE(form().game.board().size(), 4);
     QVERIFY(!form().Timer2->enabled());
