@@ -101,7 +101,7 @@ void ShownGame::mouseClick(int n)
     if (!piece.shown)
         throw BenchError("board bench: piece " + std::to_string(n) + " is not shown");
     QWidget *surface = form_->Dpanel->widget();
-    const QPointF at(piece.left + piece.width / 2.0, piece.top + piece.height / 2.0);
+    const QPointF at(piece.left + piece.width / 2, piece.top + piece.height / 2); // on a pixel of the piece
     const QPointF global = surface->mapToGlobal(at);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(surface, &press);
