@@ -9,28 +9,21 @@
 #include "child.h"
 #include "coreboard.h"
 #include "figures.h"
+#include "showngame.h"
 #include "suites.h"
 
 #include "shell/form1.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/application.h"
-#include "toolkit/dialogs.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QDir>
-#include <QEvent>
-#include <QFrame>
 #include <QImage>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,145 +33,20 @@ constexpr int warmRoundCount = 9; // after one round that warms the caches
 constexpr int coldRuns = 7;
 constexpr int largestBoard = 999;
 constexpr int drawingBoard = 350;
-constexpr int panelWidth = 864;
 constexpr int panelHeight = 420;
 
-// Counts the paints of the board panel, to tell a frame that drew the board from one that did not.
-class BoardPaints : public QObject
+// What any paint of the board costs beyond its pieces: the repaint of an empty board, the
+// board widget's own share of every frame.
+double emptyBoardPaint(ShownGame &game)
 {
-public:
-    explicit BoardPaints(const TForm1 &form)
-        : form_(form)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    unsigned count = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && form_.Dpanel && watched == form_.Dpanel->widget())
-            ++count;
-        return false;
-    }
-
-private:
-    const TForm1 &form_;
-};
-
-// ---------------------------------------------------------------------------------------
-// The game: the main window, shown, with the welcome panel out of the way.
-
-class ShownGame
-{
-public:
-    explicit ShownGame(bool measureFloors)
-        : previousDirectory_(QDir::currentPath())
-    {
-        // Boxes would wait for a user: any that opens is counted and reported instead.
-        previousHooks_ = toolkit::setDialogHooks({
-            .message = [this](const std::string &) { ++boxes; },
-            .error =
-                [this](const std::string &) {
-                    ++boxes;
-                    return true;
-                },
-            .endApplication = [] {},
-        });
-        QDir::setCurrent(directory_.path()); // the window lists its pupils' folder here
-        form_ = std::make_unique<TForm1>();
-        form_->Timer1->setEnabled(false);
-        form_->Entree->setVisible(false);
-        form_->BitBtn6->setEnabled(true);
-        form_->show();
-        while (!form_->widget()->windowHandle() || !form_->widget()->windowHandle()->isExposed())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        finishFrame();
-        paints_ = std::make_unique<BoardPaints>(*form_);
-        if (!measureFloors)
-            return;
-        // What any paint of the board costs beyond its pieces: the red panel alone.
-        form_->LeNouveau(0);
-        finishFrame();
-        Samples emptyPaints, bareWidgets;
-        for (int i = 0; i < warmRoundCount; ++i)
-            emptyPaints.add(millisecondsOf([this] { form_->Dpanel->widget()->repaint(); }));
-        form_->detruireTout();
-        // A new board is one widget whatever its pieces: the share of a bare frame of the
-        // board's place, created on the shown window and destroyed again.
-        for (int i = 0; i < warmRoundCount; ++i)
-            bareWidgets.add(millisecondsOf([this] {
-                auto *frame = new QFrame(form_->clientArea());
-                frame->setGeometry(30, 75, panelWidth, panelHeight);
-                frame->show();
-                delete frame;
-            }));
-        emptyBoardPaint = emptyPaints.median();
-        bareBoardWidget = bareWidgets.median();
-    }
-
-    ~ShownGame()
-    {
-        paints_.reset();
-        form_.reset();
-        QDir::setCurrent(previousDirectory_);
-        toolkit::setDialogHooks(previousHooks_);
-        if (boxes)
-            std::fprintf(stderr, "board bench: %d box(es) opened\n", boxes);
-    }
-
-    TForm1 &form() { return *form_; }
-
-    // What follows a handler before the pupil sees its answer, as the event loop does it: the
-    // posted events (the report's memo is written after the handler), then the update
-    // requests they leave, which paint what changed and flush it to the window.
-    static void finishFrame()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-    }
-
-    // One action timed up to the end of its frame; a frame that should have drawn the board
-    // and did not is an error.
-    template<class Action>
-    double frame(Action &&action, bool drawsBoard, const std::string &step)
-    {
-        const unsigned before = paints_->count;
-        const double ms = millisecondsOf([&] {
-            action();
-            finishFrame();
-        });
-        if (drawsBoard && paints_->count == before)
-            throw BenchError("board bench: " + step + " did not draw the board");
-        return ms;
-    }
-
-    // A real press and release of the left button over the middle of piece i.
-    void mouseClick(int i)
-    {
-        const toolkit::Shape *piece = form_->pieceShapes().at(std::size_t(i - 1));
-        if (!piece)
-            throw BenchError("board bench: no piece " + std::to_string(i));
-        QWidget *surface = form_->Dpanel->widget();
-        const QPointF at(piece->left() + piece->width() / 2, piece->top() + piece->height() / 2);
-        const QPointF global = surface->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(surface, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(surface, &release);
-    }
-
-    int boxes = 0;
-    double emptyBoardPaint = 0;
-    double bareBoardWidget = 0;
-
-private:
-    QTemporaryDir directory_;
-    QString previousDirectory_;
-    toolkit::DialogHooks previousHooks_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<BoardPaints> paints_;
-};
+    game.removeBoard();
+    game.newBoard(0);
+    Samples paints;
+    for (int i = 0; i < warmRoundCount; ++i)
+        paints.add(millisecondsOf([&game] { game.form().Dpanel->widget()->repaint(); }));
+    game.removeBoard();
+    return paints.median();
+}
 
 // One step of a round: a pupil's action on the window, the same on the floor's records.
 // A step without a name prepares the next one and is not timed.
@@ -188,23 +56,23 @@ struct Step
     std::function<void()> game;
     std::function<void()> floor;
     bool drawsBoard = true;
-    bool newBoard = false; // the floor adds the share of the board's new widget
 };
 
 using Times = std::map<std::string, Samples>;
 
 void checkPieces(TForm1 &form, int expected)
 {
-    if (form.board.size() != expected)
-        throw BenchError("board bench: " + std::to_string(form.board.size()) + " pieces, not "
+    if (form.game.board().size() != expected)
+        throw BenchError("board bench: " + std::to_string(form.game.board().size()) + " pieces, not "
                          + std::to_string(expected));
 }
 
-// The largest board: its pieces are too thin to be drawn, so only a new board draws.
+// The largest board: its pieces are too thin to be drawn, so only a new board, which shows
+// the board, draws.
 std::vector<Step> largeSteps(TForm1 &form, CoreBoard &plain, int n)
 {
     return {
-        {"new", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true, true},
+        {"new", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true},
         {"tout", [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }, false},
         {"cut11",
          [&form, n] {
@@ -223,7 +91,8 @@ std::vector<Step> largeSteps(TForm1 &form, CoreBoard &plain, int n)
          [&plain] { plain.cut(11); }, false},
         {nullptr, [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
         {"erase", [&form] { form.BitEffacer->click(); }, [&plain] { plain.eraseSelection(); }, false},
-        {"replace", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true, true},
+        // The strips replaced are as thin as those before: nothing to draw.
+        {"replace", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, false},
     };
 }
 
@@ -232,7 +101,7 @@ std::vector<Step> drawingSteps(ShownGame &game, CoreBoard &plain, int n)
 {
     TForm1 &form = game.form();
     return {
-        {"new", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true, true},
+        {"new", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true},
         {"tout", [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
         {"cut11", [&form] { form.BitBtn11->click(); }, [&plain] { plain.cut(11); }},
         {"tout_again", [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
@@ -243,11 +112,12 @@ std::vector<Step> drawingSteps(ShownGame &game, CoreBoard &plain, int n)
          },
          [&plain] { plain.cut(11); }},
         {"bilan", [&form] { form.Bilan(); }, [&plain] { plain.report(); }, false},
-        {"click_on", [&game] { game.mouseClick(game.form().board.size()); }, [&plain] { plain.click(plain.count()); }},
+        {"click_on", [&game] { game.mouseClick(game.form().game.board().size()); },
+         [&plain] { plain.click(plain.count()); }},
         {"aucun", [&form] { form.BitAucun->click(); }, [&plain] { plain.selectNone(); }},
         {nullptr, [&form] { form.BitTout->click(); }, [&plain] { plain.selectAll(); }},
         {"erase", [&form] { form.BitEffacer->click(); }, [&plain] { plain.eraseSelection(); }},
-        {"replace", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true, true},
+        {"replace", [&form] { form.BitBtn6->click(); }, [&plain, n] { plain.newBoard(n); }, true},
     };
 }
 
@@ -255,8 +125,7 @@ std::vector<Step> drawingSteps(ShownGame &game, CoreBoard &plain, int n)
 void gameRound(ShownGame &game, const std::vector<Step> &steps, int n, Times &times)
 {
     TForm1 &form = game.form();
-    form.detruireTout();
-    ShownGame::finishFrame();
+    game.removeBoard();
     form.Eunite->setText(std::to_string(n));
     for (const Step &step : steps) {
         if (step.name)
@@ -269,12 +138,11 @@ void gameRound(ShownGame &game, const std::vector<Step> &steps, int n, Times &ti
 }
 
 // The floor's side: each step's work on the records, the pieces drawn into an image as the
-// panel draws them, plus the repaint of the empty red panel (the widget's own share), and
-// for a new board the share of its new widget. Each starts with the caches a frame of the
-// window leaves.
-void floorRound(ShownGame &game, CoreBoard &plain, const std::vector<Step> &steps, Times &floors)
+// board draws them, plus the repaint of an empty board (the widget's own share). Each starts
+// with the caches a frame of the window leaves.
+void floorRound(CoreBoard &plain, const std::vector<Step> &steps, double emptyPaint, Times &floors)
 {
-    QImage surface(panelWidth, panelHeight, QImage::Format_RGB32);
+    QImage surface(board::Board::surfaceWidth, panelHeight, QImage::Format_RGB32);
     plain.newBoard(1);
     for (const Step &step : steps) {
         ShownGame::finishFrame();
@@ -286,7 +154,7 @@ void floorRound(ShownGame &game, CoreBoard &plain, const std::vector<Step> &step
             step.floor();
             plain.paint(surface);
         });
-        floors[step.name].add(work + game.emptyBoardPaint + (step.newBoard ? game.bareBoardWidget : 0));
+        floors[step.name].add(work + emptyPaint);
     }
 }
 
@@ -317,23 +185,24 @@ Times coldRounds()
 }
 
 // One round of each to warm up, then the warm rounds of the game and of its floor in turn.
-void warmRounds(ShownGame &game, CoreBoard &plain, const std::vector<Step> &steps, int n, Times &times, Times &floors)
+void warmRounds(ShownGame &game, CoreBoard &plain, const std::vector<Step> &steps, int n, double emptyPaint,
+                Times &times, Times &floors)
 {
     Times warmUp;
     gameRound(game, steps, n, warmUp);
-    floorRound(game, plain, steps, warmUp);
+    floorRound(plain, steps, emptyPaint, warmUp);
     for (int round = 0; round < warmRoundCount; ++round) {
         gameRound(game, steps, n, times);
-        floorRound(game, plain, steps, floors);
+        floorRound(plain, steps, emptyPaint, floors);
     }
 }
 
-void benchLargeBoard(ShownGame &game)
+void benchLargeBoard(ShownGame &game, double emptyPaint)
 {
     CoreBoard plain;
     const std::vector<Step> steps = largeSteps(game.form(), plain, largestBoard);
     Times times, floors;
-    warmRounds(game, plain, steps, largestBoard, times, floors);
+    warmRounds(game, plain, steps, largestBoard, emptyPaint, times, floors);
     const std::string board = "board_" + std::to_string(largestBoard);
     printSteps(board, steps, times, floors);
     // The first round of a fresh process against the warm rounds.
@@ -343,12 +212,12 @@ void benchLargeBoard(ShownGame &game)
             printSpread(board + "_" + step.name + "_cold", cold.at(step.name), "ms", times.at(step.name));
 }
 
-void benchDrawingBoard(ShownGame &game)
+void benchDrawingBoard(ShownGame &game, double emptyPaint)
 {
     CoreBoard plain;
     const std::vector<Step> steps = drawingSteps(game, plain, drawingBoard);
     Times times, floors;
-    warmRounds(game, plain, steps, drawingBoard, times, floors);
+    warmRounds(game, plain, steps, drawingBoard, emptyPaint, times, floors);
     printSteps("board_drawing_" + std::to_string(drawingBoard), steps, times, floors);
 }
 
@@ -379,17 +248,17 @@ void ordinaryCoreBoard(CoreBoard &plain)
 const char *const ordinarySteps[] = {"click_on", "click_off", "tout", "aucun", "cut2", "erase", "new"};
 
 // Every click of a pupil on the ordinary board, each up to the frame shown.
-void benchOrdinaryBoard(ShownGame &game)
+void benchOrdinaryBoard(ShownGame &game, double emptyPaint)
 {
     TForm1 &form = game.form();
     CoreBoard plain;
     Times frames, floors;
-    QImage surface(panelWidth, panelHeight, QImage::Format_RGB32);
+    QImage surface(board::Board::surfaceWidth, panelHeight, QImage::Format_RGB32);
     for (int round = 0; round <= warmRoundCount; ++round) {
         Times &gameTimes = round == 0 ? floors : frames; // the first round warms, and is dropped
         ordinaryBoard(form);
         ShownGame::finishFrame();
-        const int last = form.board.size(); // a sixtieth, on the board
+        const int last = form.game.board().size(); // a sixtieth, on the board
         auto frame = [&](const char *name, auto &&action) { gameTimes[name].add(game.frame(action, true, name)); };
         frame("click_on", [&] { game.mouseClick(last); });
         frame("click_off", [&] { game.mouseClick(last); });
@@ -407,9 +276,9 @@ void benchOrdinaryBoard(ShownGame &game)
 
         ordinaryCoreBoard(plain);
         const int plainLast = plain.count();
-        auto floor = [&](const char *name, auto &&action, double widget = 0) {
+        auto floor = [&](const char *name, auto &&action) {
             ShownGame::finishFrame();
-            floors[name].add(widget + game.emptyBoardPaint + millisecondsOf([&] {
+            floors[name].add(emptyPaint + millisecondsOf([&] {
                                  action();
                                  plain.paint(surface);
                              }));
@@ -422,8 +291,7 @@ void benchOrdinaryBoard(ShownGame &game)
         floor("cut2", [&] { plain.cut(2); });
         plain.selectAll();
         floor("erase", [&] { plain.eraseSelection(); });
-        floor(
-            "new", [&] { plain.newBoard(1); }, game.bareBoardWidget);
+        floor("new", [&] { plain.newBoard(1); });
     }
     for (const char *step : ordinarySteps)
         printWithFloor(std::string("board60_") + step, frames.at(step), "ms", floors.at(step));
@@ -469,20 +337,20 @@ void benchCutWithAccessibility(ShownGame &game)
 
 void benchBoard()
 {
-    ShownGame game(true);
-    printFigure("board_widget_floor", game.bareBoardWidget, "ms", game.bareBoardWidget);
-    printFigure("board_empty_paint_floor", game.emptyBoardPaint, "ms", game.emptyBoardPaint);
-    benchLargeBoard(game);
-    benchDrawingBoard(game);
+    ShownGame game;
+    const double emptyPaint = emptyBoardPaint(game);
+    printFigure("board_empty_paint_floor", emptyPaint, "ms", emptyPaint);
+    benchLargeBoard(game, emptyPaint);
+    benchDrawingBoard(game, emptyPaint);
     benchCutWithAccessibility(game);
-    benchOrdinaryBoard(game);
+    benchOrdinaryBoard(game, emptyPaint);
 }
 
 // One round of the largest board in a fresh process: "step milliseconds" per line.
 int boardChild(int argc, char **argv)
 {
     toolkit::Application application(argc, argv);
-    ShownGame game(false);
+    ShownGame game;
     CoreBoard plain;
     Times times;
     try {

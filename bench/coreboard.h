@@ -15,7 +15,7 @@
 class CoreBoard
 {
 public:
-    void newBoard(int n) { board_.reset(n, 864); }
+    void newBoard(int n) { board_.reset(n, board::Board::surfaceWidth); }
     void click(int i) { board_.toggle(i); }
     void selectAll() { board_.selectAll(); }
     void selectNone() { board_.selectNone(); }

@@ -6,9 +6,12 @@
 
 #include "toolkit/application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 int main(int argc, char **argv)
 {
@@ -24,13 +27,24 @@ int main(int argc, char **argv)
         if (std::strcmp(mode, "--board-child") == 0)
             return boardChild(argc, argv);
     }
+    // Suites may be named on the command line ("fractions-bench board"); none runs them all.
+    const std::pair<const char *, void (*)()> suites[] = {
+        {"startup", benchStartup}, {"idle", benchIdle},           {"pieces", benchPieces},
+        {"board", benchBoard},     {"classview", benchClassView},
+    };
+    for (int i = 1; i < argc; ++i) {
+        if (std::none_of(std::begin(suites), std::end(suites),
+                         [&](const auto &suite) { return std::strcmp(suite.first, argv[i]) == 0; })) {
+            std::fprintf(stderr, "fractions-bench: no suite \"%s\"\n", argv[i]);
+            return 2;
+        }
+    }
     try {
         toolkit::Application application(argc, argv);
-        benchStartup();
-        benchIdle();
-        benchPieces();
-        benchBoard();
-        benchClassView();
+        for (const auto &[name, run] : suites)
+            if (argc == 1
+                || std::any_of(argv + 1, argv + argc, [&](const char *asked) { return std::strcmp(asked, name) == 0; }))
+                run();
     } catch (const BenchError &error) {
         std::fprintf(stderr, "fractions-bench: %s\n", error.what());
         return 1;

@@ -22,18 +22,15 @@ bool readsBefore(const QRect &a, const QRect &b)
     return sameRow ? a.left() < b.left() : a.top() < b.top();
 }
 
-// A board, or a surface with shapes to press: one stop, its pieces reached by arrows.
+// A board with pieces to press: one stop, its pieces reached by arrows.
 bool hasPieces(const QWidget *widget)
 {
-    if (auto *board = dynamic_cast<const BoardWidget *>(widget))
-        return board->surface().takesKeys();
-    if (auto *surface = dynamic_cast<const SurfaceWidget *>(widget))
-        return surface->host().hasPressableShapes();
-    return false;
+    auto *board = dynamic_cast<const BoardWidget *>(widget);
+    return board && board->surface().takesKeys();
 }
 
-// A panel or a board: a stop only while it has pieces to press, a panel's controls visited
-// where it stands.
+// A panel or a board: a board is a stop only while it has pieces to press; a panel's controls
+// are visited where it stands.
 bool isSurface(const QWidget *widget)
 {
     return dynamic_cast<const BoardWidget *>(widget) || dynamic_cast<const SurfaceWidget *>(widget);

@@ -84,10 +84,6 @@ public:
     // False when the close handler kept the window open.
     bool close();
 
-    // How assistive technology names the shapes of this window.
-    const ShapeNamer &shapeNamer() const { return shapeNamer_; }
-    void setShapeNamer(ShapeNamer namer) { shapeNamer_ = std::move(namer); }
-
     static int screenWidth();
     static int screenHeight();
 
@@ -131,7 +127,6 @@ private:
     Button *defaultButton_ = nullptr;
     std::function<void()> onCreate_;
     std::function<bool()> onClose_;
-    ShapeNamer shapeNamer_;
     std::unordered_set<Component *> owned_;
     std::unordered_map<std::string, Component *> index_;
     std::unique_ptr<FocusNavigator> focus_;

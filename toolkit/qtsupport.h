@@ -5,7 +5,6 @@
 // Conversions at the Qt boundary; included by the toolkit's sources only.
 
 #include "colour.h"
-#include "shape.h"
 
 #include <QColor>
 #include <QFrame>
@@ -13,14 +12,12 @@
 #include <QStringList>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 class QAccessibleEvent;
 
 namespace toolkit {
 
-class Shape;
 class ShapeHost;
 
 inline QColor toQColor(Colour colour)
@@ -54,35 +51,15 @@ inline std::string fromQString(const QString &text)
 }
 
 // The widget of a panel or of a window's client area: paints its own caption and colour,
-// then its shapes, and passes mouse presses and hint requests to the shape underneath.
+// then its shapes.
 class SurfaceWidget : public QFrame
 {
 public:
     SurfaceWidget(ShapeHost &host, QWidget *parent);
     QString caption;
-    ShapeHost &host() const { return host_; }
-    // Counts the changes of the shapes drawn here (added, removed, moved, restyled), so that
-    // a view of them knows when to look again.
-    unsigned shapeChanges = 0;
-    // What assistive technology has not yet been told (accessibility.cpp).
-    struct AccessibilityNews
-    {
-        bool pending = false;
-        bool many = false;
-        std::vector<std::pair<const toolkit::Shape *, unsigned>> shapes; // a bit per ShapeChange
-    };
-    AccessibilityNews news;
-
-    // Pressing a shape: its mouse-down handler, inside the error boundary.
-    void press(toolkit::Shape &shape, MouseButton button, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     ShapeHost &host_;
@@ -96,17 +73,8 @@ void tellAssistive(QAccessibleEvent &event);
 // For an event Qt has already sent to the platform itself.
 void tellAccessibilityListener(QAccessibleEvent &event);
 
-// Assistive technology sees a surface's shapes as its children (accessibility.cpp): the
-// surfaces install this once, and a shape leaving its surface forgets its interface.
-void installShapeAccessibility();
-void forgetAccessibleShape(const Shape &shape);
-
-// What assistive technology is told of a surface's shapes, gathered and sent once the running
-// handler has returned: one event per shape for a few changes, one for the whole surface for
-// many (a cut of thousands of pieces). Nothing is gathered while no client listens.
-enum class ShapeChange { Added, Removed, ShownOrHidden, Restyled };
-void noteShapeChange(ShapeHost &host, const Shape *shape, ShapeChange change);
-// The keyboard's cursor moved, or its surface took the focus: the piece is reported as focused.
-void noteCursorMoved(ShapeHost &host);
+// Assistive technology names a surface by its caption when it has no name of its own
+// (accessibility.cpp): the surfaces install this once.
+void installSurfaceAccessibility();
 
 } // namespace toolkit

@@ -21,18 +21,18 @@ void Shape::setParent(ShapeHost *parent)
         parent_->attach(*this);
 }
 
-// Setting a value a shape already has changes nothing: no repaint, nothing to tell.
-void Shape::changed(bool shownOrHidden)
+// Setting a value a shape already has changes nothing: no repaint.
+void Shape::changed()
 {
     if (parent_)
-        parent_->changed(*this, shownOrHidden);
+        parent_->repaint();
 }
 
 void Shape::setVisible(bool visible)
 {
     if (visible_ != visible) {
         visible_ = visible;
-        changed(true);
+        changed();
     }
 }
 
@@ -64,8 +64,6 @@ void Shape::setHeight(int height)
     height_ = height;
     changed();
 }
-
-bool Shape::contains(int x, int y) const { return x >= left_ && x < left_ + width_ && y >= top_ && y < top_ + height_; }
 
 void Shape::setBrushColour(Colour colour)
 {

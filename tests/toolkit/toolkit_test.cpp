@@ -1,4 +1,4 @@
-// The toolkit layer: colours, run-time components found by name, shapes and their mouse,
+// The toolkit layer: colours, run-time components found by name, shapes kept by name,
 // timers, boxes with ticks going on, the error boundary and the kept drawing of a canvas.
 
 #include "support/gamefixture.h"
@@ -64,8 +64,6 @@ private slots:
     void coloursAreBlueGreenRed();
     void runtimeComponentsAreFoundByName();
     void destroyingAPanelKeepsItsShapes();
-    void mouseDownReachesTheShapeUnderneath();
-    void cursorFollowsShapesThatLeave();
     void timerIntervalRules();
     void realBoxLetsTicksGoOn();
     void errorInAHandlerIsReportedAndTheNextEventRuns();
@@ -133,97 +131,15 @@ void ToolkitTest::destroyingAPanelKeepsItsShapes()
     Shape *shape = form.createShape();
     shape->setName("FShape1");
     shape->setParent(panel);
-    shape->setHint("5");
+    shape->setBrushColour(0x00FFFF);
 
     form.destroy(panel);
     QVERIFY(!form.find("FPanel1"));
     QCOMPARE(form.find<Shape>("FShape1"), shape);
     QVERIFY(!shape->parent());
-    QCOMPARE(shape->hint(), std::string("5"));
+    QCOMPARE(shape->brushColour(), Colour(0x00FFFF));
     form.destroy(shape);
     QVERIFY(!form.find("FShape1"));
-}
-
-void ToolkitTest::mouseDownReachesTheShapeUnderneath()
-{
-    TwoButtons form;
-    Panel *panel = form.createPanel();
-    panel->setBounds(0, 0, 200, 100);
-    Shape *below = form.createShape();
-    Shape *above = form.createShape();
-    Shape *hidden = form.createShape();
-    for (Shape *shape : {below, above, hidden}) {
-        shape->setParent(panel);
-        shape->setLeft(0);
-        shape->setTop(0);
-        shape->setWidth(100);
-        shape->setHeight(50);
-    }
-    above->setWidth(50);
-    hidden->setVisible(false);
-    std::vector<std::pair<Shape *, MouseButton>> presses;
-    for (Shape *shape : {below, above, hidden})
-        shape->setOnMouseDown(
-            [&](Shape &sender, MouseButton button, int, int) { presses.emplace_back(&sender, button); });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
-
-    QTest::mouseClick(panel->widget(), Qt::LeftButton, {}, QPoint(20, 20)); // the later shape is on top
-    QTest::mouseClick(panel->widget(), Qt::RightButton, {}, QPoint(80, 20)); // only the first covers x = 80
-    QTest::mouseClick(panel->widget(), Qt::LeftButton, {}, QPoint(150, 20)); // no shape there
-    QCOMPARE(presses.size(), std::size_t(2));
-    QCOMPARE(presses[0].first, above);
-    QCOMPARE(presses[1].first, below);
-    QCOMPARE(presses[1].second, MouseButton::Right);
-}
-
-// Two rows of pressable shapes: the cursor moves by geometry, and when its shape is hidden it
-// goes to the shape now at its place (a cut), else the next in reading order (an erasure),
-// else the last before it.
-void ToolkitTest::cursorFollowsShapesThatLeave()
-{
-    TwoButtons form;
-    Panel *panel = form.createPanel();
-    panel->setBounds(0, 0, 300, 200);
-    auto add = [&](int left, int top, int width) {
-        Shape *shape = form.createShape();
-        shape->setParent(panel);
-        shape->setLeft(left);
-        shape->setTop(top);
-        shape->setWidth(width);
-        shape->setHeight(40);
-        shape->setOnMouseDown([](Shape &, MouseButton, int, int) {});
-        return shape;
-    };
-    Shape *a = add(10, 10, 100), *b = add(110, 10, 100), *c = add(10, 60, 200);
-    add(0, 120, 50)->setOnMouseDown(nullptr); // decoration: never under the cursor
-    QCOMPARE(panel->cursor(), a);
-    QVERIFY(panel->moveCursor(ShapeHost::CursorMove::Right));
-    QCOMPARE(panel->cursor(), b);
-    QVERIFY(!panel->moveCursor(ShapeHost::CursorMove::Right));
-    QVERIFY(panel->moveCursor(ShapeHost::CursorMove::Down));
-    QCOMPARE(panel->cursor(), c);
-    QVERIFY(panel->moveCursor(ShapeHost::CursorMove::Up));
-    QCOMPARE(panel->cursor(), a); // as near by their middles, the first in reading order
-
-    // A cut: the parts are laid in the place of the shape, then the shape is hidden.
-    panel->setCursor(c);
-    Shape *first = add(10, 60, 100);
-    add(110, 60, 100);
-    c->setVisible(false);
-    QCOMPARE(panel->cursor(), first);
-
-    // An erasure: the next shape in reading order, and the last one when none follows.
-    panel->setCursor(a);
-    a->setVisible(false);
-    QCOMPARE(panel->cursor(), b);
-    panel->moveCursor(ShapeHost::CursorMove::Last);
-    Shape *last = panel->cursor();
-    last->setVisible(false);
-    QVERIFY(panel->cursor() && panel->cursor() != last);
-    QCOMPARE(panel->cursor(), first);
-    form.destroy(first);
-    QVERIFY(panel->cursor());
 }
 
 void ToolkitTest::timerIntervalRules()
