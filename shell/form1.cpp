@@ -26,6 +26,7 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     build(form1Layout(), handlers);
     bindControls();
     Dpanel = createBoardSurface();
+    Dpanel->stackUnder(*Fini); // the end and welcome panels cover the board
     Dpanel->setName("FPanel1");
     Dpanel->setVisible(false);
     Dpanel->setColour(board::colours::panel);

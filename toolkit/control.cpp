@@ -104,4 +104,6 @@ void Control::applyHint() { widget_->setToolTip(showHint_ ? toDisplay(hint_) : Q
 
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
+void Control::stackUnder(const Control &other) { widget_->stackUnder(other.widget_); }
+
 } // namespace toolkit

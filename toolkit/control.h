@@ -57,6 +57,8 @@ public:
     void setShowHint(bool show);
 
     void setFocus();
+    // Puts the control just under another of the same parent, whatever their creation order.
+    void stackUnder(const Control &other);
 
     // The widget itself, for painting hosts and for tests that drive real events.
     QWidget *widget() const { return widget_; }

@@ -357,7 +357,9 @@ void ResultsTest::failedRecording()
     // Whatever blocks it (here the lock beside the file cannot be made either), the pupil is named.
     QVERIFY2(error.contains("« Léa »") && error.contains("n'a pas pu être enregistrée"), error);
     QCOMPARE(fileBytes(pupils() + "Léa"), before);
-    QCOMPARE(entries(pupils()), QStringList({"Léa"}));
+    QStringList left = entries(pupils());
+    left.removeAll(QStringLiteral(".~journal")); // the game's own folder of journals
+    QCOMPARE(left, QStringList({"Léa"}));
     QCOMPARE(game().level, 4);
     QCOMPARE(game().score, 0);
     QCOMPARE(pupil().waiting.size(), std::size_t(1));

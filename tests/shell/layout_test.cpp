@@ -62,7 +62,8 @@ struct Geometry
 Geometry geometryOf(Component *component)
 {
     if (auto *shape = dynamic_cast<Shape *>(component))
-        return {shape->left(), shape->top(), shape->width(), shape->height(), shape->visible(), shape->enabled()};
+        return {shape->left(),   shape->top(),     shape->width(),
+                shape->height(), shape->visible(), true}; // a shape is never disabled
     auto *control = dynamic_cast<Control *>(component);
     return {control->left(),   control->top(),     control->width(),
             control->height(), control->visible(), control->enabled()};

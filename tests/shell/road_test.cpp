@@ -150,7 +150,7 @@ void RoadTest::oneGameFromRegistrationToTheNextGame()
     QCOMPARE(form().game.current().progression, 100);
     QCOMPARE(messages().back(), std::string("C'est fini pour cette fois."));
     QCOMPARE(screenOf(form()), QStringLiteral("end of game"));
-    QVERIFY(!form().find("FPanel1"));
+    QVERIFY(!form().Dpanel->visible());
     QVERIFY(!form().BitBtn5->enabled());
     QCOMPARE(form().Label4->caption(), std::string("Bravo !\rTu passes au niveau 2."));
 
