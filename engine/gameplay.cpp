@@ -315,7 +315,7 @@ void GamePlay::listFolder()
         view_.pupilNames.push_back(listed.shown);
 }
 
-bool GamePlay::hasFile(const std::string &name) const { return aUnFichier(pupil_.folder, name); }
+bool GamePlay::hasFile(const std::string &name) const { return pupils::hasPupilFile(pupil_.folder, name); }
 
 Answer GamePlay::registerPupil(const std::string &name)
 {

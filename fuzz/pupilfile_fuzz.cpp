@@ -11,23 +11,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string_view contenu(reinterpret_cast<const char *>(data), size);
-    const std::vector<std::string> lignes = lignesDuFichier(contenu);
+    const std::string_view contents(reinterpret_cast<const char *>(data), size);
+    const std::vector<std::string> lines = pupils::splitLines(contents);
 
-    std::size_t octets = 0;
-    for (const std::string &ligne : lignes) {
-        if (ligne.find_first_of("\r\n") != std::string::npos)
+    std::size_t bytes = 0;
+    for (const std::string &line : lines) {
+        if (line.find_first_of("\r\n") != std::string::npos)
             std::abort();
-        octets += ligne.size();
-        const std::optional<int> niveau = niveauDeLaLigne(ligne);
-        if (niveau && niveauDeLaLigne(std::to_string(*niveau)) != niveau)
+        bytes += line.size();
+        const std::optional<int> level = pupils::levelOfLine(line);
+        if (level && pupils::levelOfLine(std::to_string(*level)) != level)
             std::abort();
     }
-    const auto finsDeLigne
-        = std::size_t(std::count_if(contenu.begin(), contenu.end(), [](char c) { return c == '\r' || c == '\n'; }));
-    if (octets + finsDeLigne != size)
+    const auto lineEnds
+        = std::size_t(std::count_if(contents.begin(), contents.end(), [](char c) { return c == '\r' || c == '\n'; }));
+    if (bytes + lineEnds != size)
         std::abort();
-    if (lignesDuFichier(texteDuFichier(lignes)) != lignes)
+    if (pupils::splitLines(pupils::fileText(lines)) != lines)
         std::abort();
     return 0;
 }

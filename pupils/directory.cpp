@@ -85,10 +85,10 @@ Listing listDirectory(const std::string &folder)
 
 Registration registration(const std::string &folder, const std::string &name, const std::string &prompt)
 {
-    if (name.empty() || name == " " || name == prompt || !nomConfine(name) || isWorkFile(name)
-        || aUnFichier(folder, name) || isLink(folder + name) || listDirectory(folder).shows(name))
+    if (name.empty() || name == " " || name == prompt || !staysInFolder(name) || isWorkFile(name)
+        || hasPupilFile(folder, name) || isLink(folder + name) || listDirectory(folder).shows(name))
         return Registration::Ignored;
-    if (cheminTropLong(folder, name) || !workNamesFit(name))
+    if (pathTooLong(folder, name) || !workNamesFit(name))
         return Registration::TooLong;
     return Registration::Accepted;
 }
@@ -105,7 +105,7 @@ void registerPupil(FileWriter &writer, FileLock &lock, const std::string &folder
             throw PupilError(failed + "un dossier porte déjà ce nom.");
         if (fs::exists(status))
             throw PupilError(failed + "un autre fichier porte déjà ce nom.");
-        if (const auto cause = writer.replace(folder + name, texteDuFichier(newPupilLines())))
+        if (const auto cause = writer.replace(folder + name, fileText(newPupilLines())))
             throw PupilError(failed + *cause + ".");
     });
     if (lockFailure)

@@ -58,14 +58,14 @@ bool isHeldIn(std::string_view copy, const std::optional<std::string> &current)
     PupilFile file;
     if (!current || !parsePupilFile(*current, file))
         return false;
-    const std::vector<std::string> lines = lignesDuFichier(copy);
+    const std::vector<std::string> lines = splitLines(copy);
     const bool lastCut = !copy.ends_with('\n') && !copy.ends_with('\r');
     if (lines.size() > file.lines.size())
         return false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool cut = lastCut && i + 1 == lines.size();
         if (i == 1) {
-            const std::optional<int> level = niveauDeLaLigne(lines[i]);
+            const std::optional<int> level = levelOfLine(lines[i]);
             if (!cut && (!level || *level > file.level))
                 return false;
         } else if (cut ? !file.lines[i].starts_with(lines[i]) : lines[i] != file.lines[i]) {
@@ -101,9 +101,9 @@ void resolveInterruptedSaves(const std::string &folder, FileLock &lock)
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string fileName = entry->path().filename().string();
-        if (std::string name = pupilOfTemporary(fileName); nomConfine(name))
+        if (std::string name = pupilOfTemporary(fileName); staysInFolder(name))
             pupils[name];
-        if (std::string name = pupilOfSetAside(fileName); nomConfine(name))
+        if (std::string name = pupilOfSetAside(fileName); staysInFolder(name))
             pupils[name].push_back(fileName);
     }
     for (const auto &pupil : pupils) {

@@ -119,7 +119,7 @@ std::optional<JournalEntry> parseJournalLine(std::string_view line)
 Journal readJournal(std::string_view bytes)
 {
     Journal journal;
-    for (const std::string &line : lignesDuFichier(bytes)) {
+    for (const std::string &line : splitLines(bytes)) {
         if (line.empty())
             continue;
         if (std::optional<JournalEntry> entry = parseJournalLine(line))
@@ -136,7 +136,7 @@ void recordInJournal(FileWriter &writer, FileLock &lock, const std::string &clas
                      const std::string &pupilFileName, const JournalEntry &entry)
 {
     const std::string folder = journalFolder(classFolder);
-    if (!nomDeFichierPossible(folder, pupilFileName))
+    if (!canNameFile(folder, pupilFileName))
         throw PupilError("« " + shownName(pupilFileName) + " » ne peut pas avoir de journal.");
     const std::optional<std::string> lockFailure = lock.whileLocked(folder, pupilFileName, false, [&] {
         const std::string path = folder + pupilFileName;

@@ -36,8 +36,8 @@ std::string contents(const std::string &path, const std::string &name)
 
 bool parsePupilFile(std::string_view bytes, PupilFile &file)
 {
-    file.lines = lignesDuFichier(bytes);
-    const std::optional<int> level = file.lines.size() > 1 ? niveauDeLaLigne(file.lines[1]) : std::nullopt;
+    file.lines = splitLines(bytes);
+    const std::optional<int> level = file.lines.size() > 1 ? levelOfLine(file.lines[1]) : std::nullopt;
     if (!level)
         return false;
     file.level = *level;

@@ -2,39 +2,43 @@
 
 #include "core/wholenumber.h"
 
-std::vector<std::string> lignesDuFichier(std::string_view contenu)
+namespace pupils {
+
+std::vector<std::string> splitLines(std::string_view contents)
 {
-    std::vector<std::string> lignes;
-    std::size_t debut = 0;
-    while (debut < contenu.size()) {
-        const std::size_t fin = contenu.find_first_of("\r\n", debut);
-        if (fin == std::string_view::npos) {
-            lignes.emplace_back(contenu.substr(debut));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        const std::size_t end = contents.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(contents.substr(start));
             break;
         }
-        lignes.emplace_back(contenu.substr(debut, fin - debut));
-        const bool crlf = contenu[fin] == '\r' && fin + 1 < contenu.size() && contenu[fin + 1] == '\n';
-        debut = fin + (crlf ? 2 : 1);
+        lines.emplace_back(contents.substr(start, end - start));
+        const bool crlf = contents[end] == '\r' && end + 1 < contents.size() && contents[end + 1] == '\n';
+        start = end + (crlf ? 2 : 1);
     }
-    return lignes;
+    return lines;
 }
 
-std::string texteDuFichier(const std::vector<std::string> &lignes)
+std::string fileText(const std::vector<std::string> &lines)
 {
-    std::string texte;
-    for (const std::string &ligne : lignes) {
-        texte += ligne;
-        texte += "\r\n";
+    std::string text;
+    for (const std::string &line : lines) {
+        text += line;
+        text += "\r\n";
     }
-    return texte;
+    return text;
 }
 
-std::optional<int> niveauDeLaLigne(std::string_view ligne)
+std::optional<int> levelOfLine(std::string_view line)
 {
-    constexpr std::string_view blancs = " \t";
-    const std::size_t debut = ligne.find_first_not_of(blancs);
-    if (debut == std::string_view::npos)
+    constexpr std::string_view blanks = " \t";
+    const std::size_t start = line.find_first_not_of(blanks);
+    if (start == std::string_view::npos)
         return std::nullopt;
-    const std::string_view nombre = ligne.substr(debut, ligne.find_last_not_of(blancs) + 1 - debut);
-    return wholeNumber(nombre);
+    const std::string_view number = line.substr(start, line.find_last_not_of(blanks) + 1 - start);
+    return wholeNumber(number);
 }
+
+} // namespace pupils

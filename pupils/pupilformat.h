@@ -8,13 +8,17 @@
 #include <string_view>
 #include <vector>
 
+namespace pupils {
+
 // The lines of a file. A line ends at CR LF, at a lone LF or at a lone CR; a last line
 // without an end is still a line, and an empty file has no line.
-std::vector<std::string> lignesDuFichier(std::string_view contenu);
+std::vector<std::string> splitLines(std::string_view contents);
 
 // The bytes of a file made of these lines, each one ended by CR LF.
-std::string texteDuFichier(const std::vector<std::string> &lignes);
+std::string fileText(const std::vector<std::string> &lines);
 
 // The level written on a line: a decimal integer, with an optional "-", that fits in 32 bits.
 // Spaces and tabs around it are allowed (a hand-edited file); anything else gives nothing.
-std::optional<int> niveauDeLaLigne(std::string_view ligne);
+std::optional<int> levelOfLine(std::string_view line);
+
+} // namespace pupils

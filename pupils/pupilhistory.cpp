@@ -25,12 +25,12 @@ PupilHistory readPupilHistory(std::string_view bytes)
     PupilHistory history;
     if (bytes.starts_with(byteOrderMark))
         bytes.remove_prefix(byteOrderMark.size());
-    history.lines = lignesDuFichier(bytes);
+    history.lines = pupils::splitLines(bytes);
     if (history.lines.size() < 2 || withoutTrailingBlanks(history.lines[0]) != levelHeader) {
         history.lines.clear();
         return history;
     }
-    const std::optional<int> level = niveauDeLaLigne(history.lines[1]);
+    const std::optional<int> level = pupils::levelOfLine(history.lines[1]);
     if (!level) {
         history.lines.clear();
         return history;

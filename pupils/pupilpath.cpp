@@ -3,27 +3,31 @@
 #include <filesystem>
 #include <system_error>
 
-bool nomConfine(std::string_view nom)
+namespace pupils {
+
+bool staysInFolder(std::string_view name)
 {
     using namespace std::string_view_literals;
-    return !nom.empty() && nom != "."sv && nom != ".."sv && nom.find_first_of("/\\\0"sv) == std::string_view::npos;
+    return !name.empty() && name != "."sv && name != ".."sv && name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
-bool cheminTropLong(const std::string &dossier, const std::string &nom)
+bool pathTooLong(const std::string &folder, const std::string &name)
 {
-    return dossier.size() + nom.size() > longueurMaxChemin;
+    return folder.size() + name.size() > longestPath;
 }
 
-bool nomDeFichierPossible(const std::string &dossier, const std::string &nom)
+bool canNameFile(const std::string &folder, const std::string &name)
 {
-    return nomConfine(nom) && !cheminTropLong(dossier, nom);
+    return staysInFolder(name) && !pathTooLong(folder, name);
 }
 
 // A symbolic link is not a pupil's file, wherever it points: the game never reads or writes
 // through one.
-bool aUnFichier(const std::string &dossier, const std::string &nom)
+bool hasPupilFile(const std::string &folder, const std::string &name)
 {
-    std::error_code ignoree;
-    return nomDeFichierPossible(dossier, nom)
-        && std::filesystem::is_regular_file(std::filesystem::symlink_status(dossier + nom, ignoree));
+    std::error_code ignored;
+    return canNameFile(folder, name)
+        && std::filesystem::is_regular_file(std::filesystem::symlink_status(folder + name, ignored));
 }
+
+} // namespace pupils

@@ -7,19 +7,23 @@
 #include <string>
 #include <string_view>
 
+namespace pupils {
+
 // The longest path of a pupil file, directory included, in bytes.
-constexpr std::size_t longueurMaxChemin = 255;
+constexpr std::size_t longestPath = 255;
 
 // True when the name stays inside the pupils' directory: not empty, neither "." nor "..",
 // without "/" or "\" and without a NUL byte (which would cut the path short).
-bool nomConfine(std::string_view nom);
+bool staysInFolder(std::string_view name);
 
-// True when dossier + nom is longer than longueurMaxChemin.
-bool cheminTropLong(const std::string &dossier, const std::string &nom);
+// True when folder + name is longer than longestPath.
+bool pathTooLong(const std::string &folder, const std::string &name);
 
-// True when the name may name a file of the directory: confined, and its path not too long.
-bool nomDeFichierPossible(const std::string &dossier, const std::string &nom);
+// True when the name may name a file of the folder: it stays in it, and its path is not too long.
+bool canNameFile(const std::string &folder, const std::string &name);
 
-// True when the pupil has a file: a regular file (not a folder, not a link) at dossier + nom, for a name
-// that may name one.
-bool aUnFichier(const std::string &dossier, const std::string &nom);
+// True when the pupil has a file: a regular file (not a folder, not a link) at folder + name, for
+// a name that may name one.
+bool hasPupilFile(const std::string &folder, const std::string &name);
+
+} // namespace pupils

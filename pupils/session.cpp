@@ -35,8 +35,8 @@ PupilFile currentFile(const Session &session, const std::string &name)
     if (fs::exists(status))
         return readPupilFile(path, name);
     PupilFile before;
-    if (name != session.name || !parsePupilFile(texteDuFichier(session.lines), before))
-        parsePupilFile(texteDuFichier(newPupilLines()), before);
+    if (name != session.name || !parsePupilFile(fileText(session.lines), before))
+        parsePupilFile(fileText(newPupilLines()), before);
     return before;
 }
 
@@ -54,7 +54,7 @@ void record(Session &session, FileWriter &writer, FileLock &lock, const std::str
     const std::optional<std::string> lockFailure = lock.whileLocked(session.folder, name, false, [&] {
         resolveInterruptedSave(session.folder, name);
         written = recordedLines(currentFile(session, name), results, levelReached);
-        if (const auto cause = writer.replace(session.folder + name, texteDuFichier(written)))
+        if (const auto cause = writer.replace(session.folder + name, fileText(written)))
             throw PupilError(*cause);
     });
     if (lockFailure)
@@ -68,7 +68,7 @@ void record(Session &session, FileWriter &writer, FileLock &lock, const std::str
 
 void keepForRecording(Session &session, const GameResult &result)
 {
-    if (session.name != "null" && nomDeFichierPossible(session.folder, session.name))
+    if (session.name != "null" && canNameFile(session.folder, session.name))
         session.waiting.push_back({session.name, result});
 }
 

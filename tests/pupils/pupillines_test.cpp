@@ -72,7 +72,7 @@ void PupilLinesTest::splitting()
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArrayList, lines);
 
-    QCOMPARE(byteLines(lignesDuFichier(bytes.toStdString())), lines);
+    QCOMPARE(byteLines(pupils::splitLines(bytes.toStdString())), lines);
 }
 
 void PupilLinesTest::writingEndsEveryLineWithCrLf_data()
@@ -93,9 +93,9 @@ void PupilLinesTest::writingEndsEveryLineWithCrLf()
     QFETCH(QByteArrayList, lines);
     QFETCH(QByteArray, bytes);
 
-    const std::string written = texteDuFichier(stdLines(lines));
+    const std::string written = pupils::fileText(stdLines(lines));
     QCOMPARE(QByteArray::fromStdString(written), bytes);
-    QCOMPARE(byteLines(lignesDuFichier(written)), lines);
+    QCOMPARE(byteLines(pupils::splitLines(written)), lines);
 }
 
 void PupilLinesTest::levelLine_data()
@@ -132,7 +132,7 @@ void PupilLinesTest::levelLine()
     QFETCH(QByteArray, line);
     QFETCH(std::optional<int>, level);
 
-    QCOMPARE(niveauDeLaLigne(line.toStdString()), level);
+    QCOMPARE(pupils::levelOfLine(line.toStdString()), level);
 }
 
 // A file on disk: its lines byte for byte and its level, or the message of a damaged file.
@@ -216,7 +216,7 @@ void PupilLinesTest::readingAFolderIsAPupilError()
 void PupilLinesTest::newPupil()
 {
     QCOMPARE(byteLines(pupils::newPupilLines()), QByteArrayList({"Ton niveau :", "1", results}));
-    QCOMPARE(QByteArray::fromStdString(texteDuFichier(pupils::newPupilLines())),
+    QCOMPARE(QByteArray::fromStdString(pupils::fileText(pupils::newPupilLines())),
              "Ton niveau :\r\n1\r\nTes résultats :\r\n");
 }
 

@@ -59,8 +59,8 @@ void PupilPathTest::confinement()
     QFETCH(QByteArray, name);
     QFETCH(bool, confined);
 
-    QCOMPARE(nomConfine(name.toStdString()), confined);
-    QCOMPARE(nomDeFichierPossible("Eleves/ORVEL/", name.toStdString()), confined);
+    QCOMPARE(pupils::staysInFolder(name.toStdString()), confined);
+    QCOMPARE(pupils::canNameFile("Eleves/ORVEL/", name.toStdString()), confined);
 }
 
 // The directory counts: "Eleves/ORVEL/" is 13 bytes, so names of 242 bytes are the longest.
@@ -80,9 +80,9 @@ void PupilPathTest::pathLength()
     QFETCH(QByteArray, name);
     QFETCH(bool, tooLong);
 
-    QCOMPARE(longueurMaxChemin, std::size_t(255));
-    QCOMPARE(cheminTropLong("Eleves/ORVEL/", name.toStdString()), tooLong);
-    QCOMPARE(nomDeFichierPossible("Eleves/ORVEL/", name.toStdString()), !tooLong);
+    QCOMPARE(pupils::longestPath, std::size_t(255));
+    QCOMPARE(pupils::pathTooLong("Eleves/ORVEL/", name.toStdString()), tooLong);
+    QCOMPARE(pupils::canNameFile("Eleves/ORVEL/", name.toStdString()), !tooLong);
 }
 
 // Whatever exists at the path a name forms, only a regular file inside the directory counts.
@@ -100,7 +100,7 @@ void PupilPathTest::hasFile_data()
     QTest::newRow("two dots") << QString() << QByteArray("..") << false;
     QTest::newRow("one dot") << QString() << QByteArray(".") << false;
     QTest::newRow("empty name") << QString() << QByteArray() << false;
-    const QByteArray longest(qsizetype(longueurMaxChemin - pupils_.size()), 'x');
+    const QByteArray longest(qsizetype(pupils::longestPath - pupils_.size()), 'x');
     QTest::newRow("path of 255 bytes") << "Eleves/ORVEL/" + QString::fromLatin1(longest) << longest << true;
     QTest::newRow("path of 256 bytes") << "Eleves/ORVEL/" + QString::fromLatin1(longest) + "y" << longest + "y"
                                        << false;
@@ -114,7 +114,7 @@ void PupilPathTest::hasFile()
     if (!existing.isEmpty())
         putFile(directory_.filePath(existing).toStdString(), "Ton niveau :\r\n1\r\n");
 
-    QCOMPARE(aUnFichier(pupils_, name.toStdString()), hasFile);
+    QCOMPARE(pupils::hasPupilFile(pupils_, name.toStdString()), hasFile);
 }
 
 QTEST_APPLESS_MAIN(PupilPathTest)

@@ -126,7 +126,7 @@ private slots:
         const std::string expected = header + std::to_string(levelStored) + "\r\nTes résultats :\r\n" + gameLine(1, 10)
             + "\r\n" + gameLine(2, firstPoints) + "\r\n" + gameLine(2, secondPoints) + "\r\n";
         QCOMPARE(readAll(folder_ + "Alice"), expected);
-        QCOMPARE(texteDuFichier(b.lines), expected);
+        QCOMPARE(pupils::fileText(b.lines), expected);
         QVERIFY(a.waiting.empty() && b.waiting.empty());
     }
 
