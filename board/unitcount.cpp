@@ -14,7 +14,7 @@ std::optional<int> unitCount(std::string_view text)
 {
     if (text.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
-    const std::optional<int> n = wholeNumber(text);
+    const std::optional<int> n = core::wholeNumber(text);
     if (!n || *n > Board::maxStrips)
         return std::nullopt;
     return n;

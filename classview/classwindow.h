@@ -7,7 +7,7 @@
 
 #include "classmodel.h"
 #include "classreading.h"
-#include "report.h"
+#include "classreport.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>

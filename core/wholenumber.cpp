@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace core {
+
 std::optional<int> wholeNumber(std::string_view text)
 {
     int value = 0;
@@ -10,3 +12,5 @@ std::optional<int> wholeNumber(std::string_view text)
         return std::nullopt;
     return value;
 }
+
+} // namespace core

@@ -38,7 +38,7 @@ std::optional<int> levelOfLine(std::string_view line)
     if (start == std::string_view::npos)
         return std::nullopt;
     const std::string_view number = line.substr(start, line.find_last_not_of(blanks) + 1 - start);
-    return wholeNumber(number);
+    return core::wholeNumber(number);
 }
 
 } // namespace pupils

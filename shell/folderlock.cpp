@@ -3,7 +3,7 @@
 #include "pupils/fileerror.h"
 #include "pupils/shownname.h"
 #include "pupils/workfiles.h"
-#include "toolkit/filelock.h"
+#include "toolkit/lockfile.h"
 
 std::optional<std::string> FolderLock::whileLocked(const std::string &folder, const std::string &name, bool reading,
                                                    const std::function<void()> &work)

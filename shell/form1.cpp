@@ -2,7 +2,7 @@
 
 #include "controls.h"
 #include "handlers.h"
-#include "layout.h"
+#include "form1layout.h"
 
 #include <random>
 

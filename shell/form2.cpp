@@ -1,7 +1,7 @@
 #include "form2.h"
 
 #include "form1.h"
-#include "layout.h"
+#include "form1layout.h"
 
 TForm2 *Form2 = nullptr;
 

@@ -6,7 +6,7 @@
 
 #include "classview/charts.h"
 #include "classview/classmodel.h"
-#include "classview/report.h"
+#include "classview/classreport.h"
 
 #include <QBuffer>
 #include <QDateTimeAxis>

@@ -9,7 +9,7 @@
 #include "pupils/workfiles.h"
 #include "shell/folderlock.h"
 #include "shell/savefilewriter.h"
-#include "toolkit/filelock.h"
+#include "toolkit/lockfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 
 #include "shelltest.h"
 
-#include "shell/layout.h"
+#include "shell/form1layout.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/errors.h"
 #include "toolkit/panel.h"

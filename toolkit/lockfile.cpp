@@ -1,4 +1,4 @@
-#include "filelock.h"
+#include "lockfile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "report.h"
+#include "classreport.h"
 
 #include "charts.h"
 #include "classmodel.h"

@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "form1layout.h"
 
 #include "cutbuttons.h"
 #include "handlers.h"
