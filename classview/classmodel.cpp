@@ -38,7 +38,7 @@ QString lineText(const std::string &line)
     const QString text = utf8(QByteArrayView(line.data(), qsizetype(line.size())));
     if (!utf8.hasError())
         return text;
-    return QString::fromStdString(utf8FromWindows1252(line));
+    return QString::fromStdString(pupils::utf8FromWindows1252(line));
 }
 
 QString weekText(int games, int levels)

@@ -41,8 +41,8 @@ PupilHistory readPupilHistory(std::string_view bytes)
     for (std::size_t i = 2; i < history.lines.size(); ++i) {
         const std::string_view line = withoutTrailingBlanks(history.lines[i]);
         std::optional<ResultLine> game = parseResultLine(line);
-        if (!game && !isUtf8(line))
-            game = parseResultLine(utf8FromWindows1252(line));
+        if (!game && !pupils::isUtf8(line))
+            game = parseResultLine(pupils::utf8FromWindows1252(line));
         if (game)
             history.games.push_back(std::move(*game));
         else if (!line.empty() && !(i == 2 && line == resultsHeader))

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace pupils {
+
 namespace {
 
 // The characters of bytes 0x80 to 0x9F; every other byte is the character of its own number.
@@ -74,3 +76,5 @@ std::string utf8FromWindows1252(std::string_view bytes)
     }
     return text;
 }
+
+} // namespace pupils

@@ -1,5 +1,7 @@
 #include "lockfile.h"
 
+#include "writeall.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -30,21 +32,6 @@ std::string hostName()
 
 // The content of a lock: who holds it.
 std::string lockContent() { return std::to_string(::getpid()) + "\nfractions\n" + hostName() + "\n"; }
-
-bool writeAll(int fd, std::string_view contents)
-{
-    while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            errno = written < 0 ? errno : EIO;
-            return false;
-        }
-        contents.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
 
 std::string folderOf(const std::string &path)
 {

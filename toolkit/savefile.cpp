@@ -1,5 +1,7 @@
 #include "savefile.h"
 
+#include "writeall.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,21 +39,6 @@ private:
     int fd_;
     bool renamed_ = false;
 };
-
-bool writeAll(int fd, std::string_view contents)
-{
-    while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            errno = written < 0 ? errno : EIO;
-            return false;
-        }
-        contents.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
 
 // The rename is on the disk once the folder that holds it is.
 void syncFolder(const std::string &path)
