@@ -87,7 +87,7 @@ QChart *pointsChart(std::span<const PlayedGame> games)
     pointsPen.setWidthF(1.5);
     points->setPen(pointsPen);
     points->setPointsVisible(games.size() <= 60);
-    int highest = promotionPoints;
+    int highest = pupils::pointsToPass;
     for (const PlayedGame &game : games) {
         if (!game.day)
             continue;
@@ -96,9 +96,9 @@ QChart *pointsChart(std::span<const PlayedGame> games)
     }
     QDateTimeAxis *dates = dateAxis(games);
     auto *threshold = new QLineSeries;
-    threshold->setName(QStringLiteral("Seuil de passage (%1 points)").arg(promotionPoints));
-    threshold->append(qreal(dates->min().toMSecsSinceEpoch()), promotionPoints);
-    threshold->append(qreal(dates->max().toMSecsSinceEpoch()), promotionPoints);
+    threshold->setName(QStringLiteral("Seuil de passage (%1 points)").arg(pupils::pointsToPass));
+    threshold->append(qreal(dates->min().toMSecsSinceEpoch()), pupils::pointsToPass);
+    threshold->append(qreal(dates->max().toMSecsSinceEpoch()), pupils::pointsToPass);
     QPen dashed(QColor(200, 40, 40));
     dashed.setStyle(Qt::DashLine);
     dashed.setWidthF(2.5);
@@ -140,7 +140,7 @@ QChart *levelChart(std::span<const PlayedGame> games)
     QDateTimeAxis *dates = dateAxis(games);
     chart->addAxis(dates, Qt::AlignBottom);
     auto *levelAxis = new QValueAxis;
-    levelAxis->setRange(0.5, highestLevel + 0.5);
+    levelAxis->setRange(0.5, engine::lastLevel + 0.5);
     levelAxis->setTickType(QValueAxis::TicksDynamic);
     levelAxis->setTickAnchor(1);
     levelAxis->setTickInterval(3); // 1, 4, 7, 10: readable on a short chart
@@ -157,7 +157,7 @@ QChart *levelsChart(const LevelCounts &pupils)
 {
     QStringList categories;
     QList<qreal> values;
-    for (int level = 1; level <= highestLevel; ++level) {
+    for (int level = 1; level <= engine::lastLevel; ++level) {
         categories << QString::number(level);
         values << pupils.playing[std::size_t(level - 1)];
     }

@@ -63,7 +63,7 @@ bool ClassFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
         return false;
     if (level_) {
         const int level = model_->summary(sourceRow).level;
-        if (*level_ == finishedLevel ? level <= highestLevel : std::max(level, 1) != *level_)
+        if (*level_ == finishedLevel ? level <= engine::lastLevel : std::max(level, 1) != *level_)
             return false;
     }
     return search_.isEmpty() || searchForm(model_->pupil(sourceRow).name).contains(search_);

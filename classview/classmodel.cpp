@@ -142,7 +142,7 @@ QString ClassModel::text(int row, int column) const
     case Status:
         return statusText(r.status);
     case Level:
-        return s.level > highestLevel ? QStringLiteral("terminé") : QString::number(s.level);
+        return s.level > engine::lastLevel ? QStringLiteral("terminé") : QString::number(s.level);
     case Games:
         return locale.toString(qsizetype(r.games.size()));
     case LastDate:

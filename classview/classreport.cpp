@@ -229,10 +229,10 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
         page.line(heading(options), 11);
     page.line(periodText(options), 10);
     const int promoted = int(std::count_if(games.begin(), games.end(),
-                                           [](const PlayedGame &game) { return game.points >= promotionPoints; }));
-    const QString level = summary.level > highestLevel
+                                           [](const PlayedGame &game) { return game.points >= pupils::pointsToPass; }));
+    const QString level = summary.level > engine::lastLevel
         ? QStringLiteral("Tous les niveaux du jeu sont terminés.")
-        : QStringLiteral("Niveau actuel : %1 sur %2.").arg(summary.level).arg(highestLevel);
+        : QStringLiteral("Niveau actuel : %1 sur %2.").arg(summary.level).arg(engine::lastLevel);
     if (games.empty())
         page.line(QStringLiteral("Aucune partie jouée sur la période. %1").arg(level), 10);
     else
@@ -240,7 +240,7 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
             QStringLiteral("%1 sur la période, dont %2 de %3 points ou plus (passage au niveau suivant). %4")
                 .arg(counted(qsizetype(games.size()), QStringLiteral("partie jouée"), QStringLiteral("parties jouées")),
                      frenchLocale().toString(promoted))
-                .arg(promotionPoints)
+                .arg(pupils::pointsToPass)
                 .arg(level),
             10);
     page.line(QStringLiteral("État : %1. %2").arg(statusText(model.status(row)), statusReason(model.status(row))), 10,
@@ -262,7 +262,7 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
     for (std::size_t i = games.size() - shown; i < games.size(); ++i) {
         const PlayedGame &game = games[i];
         page.row(columns, {dateText(toQDate(*game.day)), QString::number(game.level), QString::number(game.points)},
-                 false, game.points >= promotionPoints ? QColor(215, 240, 215) : QColor());
+                 false, game.points >= pupils::pointsToPass ? QColor(215, 240, 215) : QColor());
     }
     if (shown < games.size())
         page.line(

@@ -129,7 +129,7 @@ ClassWindow::ClassWindow(QWidget *parent)
         showCounts();
     });
     levelFilter_->addItem(tr("Tous les niveaux"));
-    for (int level = 1; level <= highestLevel; ++level)
+    for (int level = 1; level <= engine::lastLevel; ++level)
         levelFilter_->addItem(tr("Niveau %1").arg(level), level);
     levelFilter_->addItem(tr("Niveaux terminés"), ClassFilter::finishedLevel);
     connect(levelFilter_, &QComboBox::currentIndexChanged, this, [this](int index) {

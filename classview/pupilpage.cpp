@@ -87,8 +87,8 @@ void PupilPage::showFrom(const ClassModel &model)
     const PupilEntry &pupil = model.pupil(row);
     const PupilSummary &summary = model.summary(row);
     const std::vector<PlayedGame> &games = model.games(row);
-    const QString level = summary.level > highestLevel ? tr("a terminé les %1 niveaux").arg(highestLevel)
-                                                       : tr("niveau %1").arg(summary.level);
+    const QString level = summary.level > engine::lastLevel ? tr("a terminé les %1 niveaux").arg(engine::lastLevel)
+                                                            : tr("niveau %1").arg(summary.level);
     QString text = tr("%1 — %2, %3, %4, meilleurs points : %5, moyenne des 5 dernières : %6, dernière partie : %7.")
                        .arg(name_, level, counted(qsizetype(games.size()), tr("partie"), tr("parties")),
                             counted(summary.promotions, tr("passage de niveau"), tr("passages de niveau")),

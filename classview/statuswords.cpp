@@ -29,7 +29,7 @@ QString statusText(const PupilStatus &status)
     case PupilStatus::Kind::NeverPlayed:
         return QStringLiteral("n'a pas encore joué");
     case PupilStatus::Kind::Finished:
-        return QStringLiteral("a terminé les %1 niveaux").arg(highestLevel);
+        return QStringLiteral("a terminé les %1 niveaux").arg(engine::lastLevel);
     case PupilStatus::Kind::Progressing:
         return QStringLiteral("progresse");
     }
@@ -69,7 +69,7 @@ QString statusReason(const PupilStatus &status)
         return typeset(QStringLiteral("Moyenne de %1 points sur les dernières parties, bien en dessous des %2 points "
                                       "du passage de niveau.")
                            .arg(recent)
-                           .arg(promotionPoints));
+                           .arg(pupils::pointsToPass));
     case PupilStatus::Kind::Inactive:
         return typeset(
             QStringLiteral("Aucune partie depuis %1 (%2 au moins).")
@@ -78,7 +78,7 @@ QString statusReason(const PupilStatus &status)
     case PupilStatus::Kind::NeverPlayed:
         return QStringLiteral("Aucune partie enregistrée.");
     case PupilStatus::Kind::Finished:
-        return QStringLiteral("A passé le niveau %1, le dernier du jeu.").arg(highestLevel);
+        return QStringLiteral("A passé le niveau %1, le dernier du jeu.").arg(engine::lastLevel);
     case PupilStatus::Kind::Progressing:
         return typeset(QStringLiteral("Moyenne de %1 points sur les dernières parties.").arg(recent));
     }

@@ -8,7 +8,7 @@ LevelCounts pupilsPerLevel(std::span<const PupilHistory *const> pupils)
     for (const PupilHistory *pupil : pupils) {
         if (!pupil->recognised)
             continue;
-        if (pupil->level > highestLevel)
+        if (pupil->level > engine::lastLevel)
             ++counts.finished;
         else
             ++counts.playing[std::size_t(std::max(pupil->level, 1) - 1)];
@@ -36,7 +36,7 @@ WeekFigures weekFigures(std::span<const PlayedGame> games, std::chrono::sys_days
             continue;
         const bool current = *game.day >= thisWeek;
         ++(current ? figures.gamesThisWeek : figures.gamesLastWeek);
-        if (game.points >= promotionPoints)
+        if (game.points >= pupils::pointsToPass)
             ++(current ? figures.levelsThisWeek : figures.levelsLastWeek);
     }
     return figures;

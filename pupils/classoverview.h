@@ -3,6 +3,7 @@
 // Figures of a whole class: how many pupils play at each level, and how many games were
 // played in each of the last weeks.
 
+#include "engine/levels.h"
 #include "playedgame.h"
 #include "pupilhistory.h"
 
@@ -11,11 +12,9 @@
 #include <span>
 #include <vector>
 
-constexpr int highestLevel = 10;
-
 struct LevelCounts
 {
-    std::array<int, highestLevel> playing{}; // pupils at each level 1 to highestLevel (index 0 is level 1)
+    std::array<int, engine::lastLevel> playing{}; // pupils at each level 1 to engine::lastLevel (index 0 is level 1)
     int finished = 0; // pupils whose stored level is past the highest: they have finished
 };
 
@@ -23,7 +22,7 @@ struct LevelCounts
 // left out.
 LevelCounts pupilsPerLevel(std::span<const PupilHistory *const> pupils);
 
-// A pupil's week at a glance: games played and levels gained (games of promotionPoints or
+// A pupil's week at a glance: games played and levels gained (games of pupils::pointsToPass or
 // more) in the week (Monday to Sunday) that holds today, and in the week before.
 struct WeekFigures
 {

@@ -66,7 +66,7 @@ PupilSummary summarise(const PupilHistory &history, std::chrono::sys_days today)
     const double sum = std::accumulate(games.end() - std::ptrdiff_t(lastFive), games.end(), 0.0,
                                        [](double total, const ResultLine &game) { return total + game.points; });
     summary.averageOfLastFive = sum / double(lastFive);
-    const auto promoted = [](const ResultLine &game) { return game.points >= promotionPoints; };
+    const auto promoted = [](const ResultLine &game) { return game.points >= pupils::pointsToPass; };
     summary.promotions = int(std::count_if(games.begin(), games.end(), promoted));
     if (games.back().date)
         summary.daysSinceLastGame = int((today - std::chrono::sys_days(*games.back().date)).count());

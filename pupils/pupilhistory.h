@@ -2,6 +2,7 @@
 
 // A pupil file read as data for the teacher, and the figures of a pupil's progress.
 
+#include "progression.h"
 #include "resultline.h"
 
 #include <chrono>
@@ -9,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Points a game needs for the pupil to move up a level.
-constexpr int promotionPoints = 10;
 
 struct PupilHistory
 {
@@ -37,7 +35,7 @@ struct PupilSummary
     std::optional<ResultLine> lastGame; // the last result line of the file
     std::optional<int> bestPoints;
     std::optional<double> averageOfLastFive; // of the last five games, or fewer when fewer
-    int promotions = 0; // games of promotionPoints or more
+    int promotions = 0; // games of pupils::pointsToPass or more
     std::optional<int> daysSinceLastGame; // when the last game's date can be read
 };
 

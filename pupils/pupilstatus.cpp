@@ -25,7 +25,7 @@ PupilStatus pupilStatus(int level, std::span<const PlayedGame> games, std::chron
     const std::span<const PlayedGame> before = games.first(games.size() - recent);
     status.recentAverage = averageOf(games.last(recent));
     status.previousAverage = averageOf(before.last(std::min<std::size_t>(recentGames, before.size())));
-    if (level > highestLevel) {
+    if (level > engine::lastLevel) {
         status.kind = PupilStatus::Kind::Finished;
         return status;
     }
@@ -40,7 +40,7 @@ PupilStatus pupilStatus(int level, std::span<const PlayedGame> games, std::chron
     }
     if (games.size() >= std::size_t(fewestGamesToJudge)) {
         const double average = *status.recentAverage;
-        status.falling = average >= strugglingAverage && average < promotionPoints && status.previousAverage
+        status.falling = average >= strugglingAverage && average < pupils::pointsToPass && status.previousAverage
             && *status.previousAverage - average >= fallingBy;
         if (average < strugglingAverage || status.falling) {
             status.kind = PupilStatus::Kind::Struggling;
