@@ -30,6 +30,8 @@ Control::~Control()
 bool Control::visible() const { return !widget_->isHidden(); }
 void Control::setVisible(bool visible)
 {
+    if (visible != widget_->isHidden())
+        return; // the screen did not change
     const bool shown = visible && widget_->isHidden();
     widget_->setVisible(visible);
     // A panel shown or hidden changes the screen; a panel shown is where the pupil goes on.

@@ -50,6 +50,8 @@ FocusNavigator::~FocusNavigator() { QObject::disconnect(qApp, &QApplication::foc
 
 void FocusNavigator::setScope(const std::vector<QWidget *> &scope)
 {
+    if (std::equal(scope.begin(), scope.end(), scope_.begin(), scope_.end()))
+        return;
     scope_.assign(scope.begin(), scope.end());
     checkFocusLater();
 }

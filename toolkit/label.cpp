@@ -42,6 +42,8 @@ Label::~Label() = default;
 
 void Label::setCaption(std::string caption)
 {
+    if (caption == caption_)
+        return; // nothing to lay out or fit again
     caption_ = std::move(caption);
     static_cast<QLabel *>(widget())->setText(toDisplay(caption_));
     fit();
