@@ -173,12 +173,16 @@ std::optional<std::chrono::year_month_day> dateOf(int year, int month, int day, 
 
 } // namespace
 
-std::string resultLine(const std::string &date, int level, int activity, int points)
+std::string_view activityName(int activity)
 {
     const bool known = activity >= 1 && activity <= int(activityNames.size());
-    const std::string_view name = activityNames[std::size_t(known ? activity - 1 : 0)];
-    return date + " -> Niveau " + std::to_string(level) + " - " + std::string(name) + " : " + std::to_string(points)
-        + " point(s).";
+    return activityNames[std::size_t(known ? activity - 1 : 0)];
+}
+
+std::string resultLine(const std::string &date, int level, int activity, int points)
+{
+    return date + " -> Niveau " + std::to_string(level) + " - " + std::string(activityName(activity)) + " : "
+        + std::to_string(points) + " point(s).";
 }
 
 std::optional<ResultLine> parseResultLine(std::string_view line)

@@ -14,6 +14,9 @@
 // The result line of a game of activity 1 to 4 (any other activity is written as 1).
 std::string resultLine(const std::string &date, int level, int activity, int points);
 
+// The name of activity 1 to 4 as its result lines write it (any other: activity 1's).
+std::string_view activityName(int activity);
+
 struct ResultLine
 {
     std::string dateText; // as written, without the spaces around it
