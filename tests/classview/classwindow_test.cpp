@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!QFile::exists(folder_ + QStringLiteral("rapport.pdf")));
 
         QCOMPARE(window_->exportCsv(dir_->path() + QStringLiteral("/classe.csv")), std::nullopt);
-        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.csv")).contains("Bruno;progresse;1;5;2026-12-04;"));
+        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.csv")).contains("Bruno;progresse;1;;;5;2026-12-04;"));
         QCOMPARE(window_->exportPdf(dir_->path() + QStringLiteral("/classe.pdf"), fixtureToday, fixtureToday),
                  std::nullopt);
         QCOMPARE(
