@@ -322,6 +322,7 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
     const PupilEntry &pupil = model.pupil(row);
     const PupilSummary &summary = model.summary(row);
     const std::vector<PlayedGame> games = gamesInPeriod(model, row, options);
+    const std::vector<ActivityGame> others = activityGamesInPeriod(model, row, options);
     page.line(pupil.name, 16, true);
     if (sheet)
         page.line(heading(options), 11);
@@ -331,7 +332,9 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
     const QString level = summary.level > engine::lastLevel
         ? QStringLiteral("Tous les niveaux du jeu sont terminés.")
         : QStringLiteral("Niveau actuel : %1 sur %2.").arg(summary.level).arg(engine::lastLevel);
-    if (games.empty())
+    if (games.empty() && !others.empty())
+        page.line(QStringLiteral("Aucune partie des bandes unité sur la période. %1").arg(level), 10);
+    else if (games.empty())
         page.line(QStringLiteral("Aucune partie jouée sur la période. %1").arg(level), 10);
     else
         page.line(
@@ -349,7 +352,6 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
     }
     if (!pupil.journal)
         page.line(QStringLiteral("Sans journal des parties : les parties à 0 point ne sont pas comptées."), 9);
-    const std::vector<ActivityGame> others = activityGamesInPeriod(model, row, options);
     if (!games.empty()) {
         page.chart(pointsChart(games), sheet ? 0.3 : 0.27);
         page.chart(levelChart(games), sheet ? 0.18 : 0.16);
