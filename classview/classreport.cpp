@@ -294,6 +294,7 @@ void paintActivityGames(ReportPainter &page, const std::vector<ActivityGame> &ga
     const std::size_t shown = std::min(games.size(), fitting);
     if (shown == 0)
         return;
+    page.skip(0.5);
     const QList<Column> columns{{QStringLiteral("Date"), 0.25},
                                 {QStringLiteral("Autre activité"), 0.35, Qt::AlignLeft},
                                 {QStringLiteral("Niveau"), 0.2},
@@ -356,13 +357,14 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
         page.chart(pointsChart(games), sheet ? 0.3 : 0.27);
         page.chart(levelChart(games), sheet ? 0.18 : 0.16);
     }
-    // Each table needs a row for its titles and one for the games left out. The other activities'
-    // table takes what it needs, up to half the rows left when the strips' table is there too.
+    // Each table needs a row for its titles and one for the games left out, the other activities'
+    // one a row more for the gap above it. It takes what it needs, up to half the rows left when
+    // the strips' table is there too.
     const int rowsLeft = std::max(page.rowsLeft(), 0);
     const int otherRows
-        = others.empty() ? 0 : std::min(int(others.size()) + 2, games.empty() ? rowsLeft : rowsLeft / 2);
+        = others.empty() ? 0 : std::min(int(others.size()) + 3, games.empty() ? rowsLeft : rowsLeft / 2);
     paintStripsGames(page, games, std::size_t(std::max(rowsLeft - otherRows - 2, 0)));
-    paintActivityGames(page, others, std::size_t(std::max(otherRows - 2, 0)));
+    paintActivityGames(page, others, std::size_t(std::max(otherRows - 3, 0)));
 }
 
 using Painting = std::function<void(ReportPainter &)>;

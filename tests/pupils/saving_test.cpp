@@ -9,6 +9,7 @@
 #include "pupils/pupilerror.h"
 #include "pupils/pupilformat.h"
 #include "pupils/regularfile.h"
+#include "pupils/resultline.h"
 #include "pupils/session.h"
 #include "pupils/shownname.h"
 #include "pupils/workfiles.h"
@@ -189,6 +190,9 @@ private slots:
             = "Ton niveau :\r\n2\r\nTes résultats :\r\n" + QByteArray::fromStdString(gameLine(1, 3)) + "\r\n";
         QTest::newRow("whole, one game more") << file << promoted + more << int(Completes);
         QTest::newRow("whole, two games more") << file << promoted + more + more << int(Completes);
+        QTest::newRow("whole, a number line game more")
+            << file << file + QByteArray::fromStdString(resultLine("15/12/2026", 2, 3, 12)) + "\r\n"
+            << int(Completes);
         QTest::newRow("a new pupil's file")
             << QByteArray() << QByteArray("Ton niveau :\r\n1\r\nTes résultats :\r\n") << int(Completes);
         QTest::newRow("cut inside the last line") << file << promoted + more.left(20) << int(SetAside);
