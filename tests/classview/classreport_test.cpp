@@ -209,6 +209,48 @@ private slots:
         QVERIFY(pages[3].contains(QStringLiteral("15/12/2026\tFractions égales\t1\t0")));
     }
 
+    // A pupil who played a lot still gets a sheet of one page: both tables cut to what fits,
+    // each saying how many games it leaves out.
+    void longHistoryOnOnePage_data()
+    {
+        QTest::addColumn<int>("stripsGames");
+        QTest::addColumn<int>("otherGames");
+        QTest::newRow("both tables full") << 60 << 60;
+        QTest::newRow("other activities only") << 0 << 80;
+        QTest::newRow("few other games") << 60 << 2;
+    }
+
+    void longHistoryOnOnePage()
+    {
+        QFETCH(int, stripsGames);
+        QFETCH(int, otherGames);
+        QByteArray games;
+        for (int i = 0; i < std::max(stripsGames, otherGames); ++i) {
+            const QByteArray day = QDate(2026, 10, 1).addDays(i).toString(Qt::ISODate).toLatin1();
+            if (i < stripsGames)
+                games += fractionner(day, 2, 5);
+            if (i < otherGames)
+                games += egales(day, 1, 6);
+        }
+        const QString folder = dir_->path() + QStringLiteral("/CM2");
+        QVERIFY(QDir().mkpath(folder));
+        writeBytes(folder + QStringLiteral("/Lou"), pupilFile(2, games));
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        const QList<QStringList> pages
+            = pagesOf([&](QPdfWriter &writer) { return paintPupilSheet(writer, model, 0, options_); });
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages[0].join(QLatin1Char('\n'));
+        const qsizetype stripsRows = page.count(QStringLiteral("\t2\t5"));
+        const qsizetype otherRows = page.count(QStringLiteral("\tFractions égales\t1\t6"));
+        QVERIFY(otherRows > 0);
+        QVERIFY(stripsGames == 0 || stripsRows > 0);
+        QCOMPARE(page.contains(QStringLiteral("des autres activités, plus anciennes")), otherRows < otherGames);
+        QCOMPARE(page.contains(QStringLiteral("de la période, plus anciennes")), stripsRows < stripsGames);
+        if (otherGames <= 2)
+            QCOMPARE(otherRows, qsizetype(otherGames));
+    }
+
     void pdfUnwritable()
     {
         const auto failure
