@@ -211,14 +211,14 @@ QString activityPeriodText(const ClassFigures::Activity &activity, const ReportO
 void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int> &rows, const ReportOptions &options)
 {
     const QList<Column> columns{
-        {QStringLiteral("Élève"), 0.16, Qt::AlignLeft},
-        {QStringLiteral("État"), 0.23, Qt::AlignLeft},
+        {QStringLiteral("Élève"), 0.15, Qt::AlignLeft},
+        {QStringLiteral("État"), 0.22, Qt::AlignLeft},
         {QStringLiteral("Niveau"), 0.07},
-        {QStringLiteral("Droite"), 0.07},
-        {QStringLiteral("Fractions"), 0.08},
+        {QStringLiteral("Droite"), 0.08},
+        {QStringLiteral("Égales"), 0.08},
         {QStringLiteral("Parties*"), 0.08},
         {QStringLiteral("Dernière"), 0.11},
-        {QStringLiteral("Moy. 5"), 0.06},
+        {QStringLiteral("Moy. 5"), 0.07},
         {QStringLiteral("Cette semaine"), 0.14},
     };
     QStringList titles;
@@ -246,7 +246,7 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
     if (!counts.isEmpty())
         page.line(counts.join(QStringLiteral(" · ")) + QLatin1Char('.'), 10);
     page.line(QStringLiteral("Niveau, Parties, Dernière, Moy. 5 et Cette semaine : les bandes unité. Droite : "
-                             "niveau à « La droite graduée » ; Fractions : niveau à « Fractions égales »."),
+                             "niveau à « La droite graduée » ; Égales : niveau à « Fractions égales »."),
               8);
     page.line(QStringLiteral("* parties jouées sur la période."), 8);
     page.skip(0.3);
