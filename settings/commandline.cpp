@@ -14,9 +14,9 @@ CommandLine::CommandLine()
                              "(sinon le réglage « dossier » de fractions.conf, sinon Eleves/ORVEL/)."),
               QStringLiteral("chemin"))
     , time_(QStringLiteral("temps"),
-            QStringLiteral("Temps d'une partie : normal, x2 ou x3 (horloge deux ou trois fois plus lente), "
-                           "illimite (sans horloge : l'élève termine la partie quand il veut) ; sinon le "
-                           "réglage « temps » de fractions.conf, sinon normal."),
+            QStringLiteral("Temps d'une partie : normal, x2 ou x3 (horloge deux ou trois fois plus lente) "
+                           "ou illimite (sans horloge, l'élève termine la partie) ; sinon le réglage "
+                           "« temps » de fractions.conf, sinon normal."),
             QStringLiteral("temps"))
 {
     parser_.setApplicationDescription(QStringLiteral("Fractions : jeu sur les fractions pour l'école primaire."));
