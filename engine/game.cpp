@@ -1,5 +1,9 @@
 #include "game.h"
 
+#include "pupils/progression.h"
+
+#include <algorithm>
+
 namespace engine {
 
 const Level &Game::setUp()
@@ -7,7 +11,7 @@ const Level &Game::setUp()
     level = playedLevel(level);
     const Level &row = levelRow(level);
     activity = row.activity;
-    stepInterval = row.stepInterval;
+    stepInterval = row.stepInterval * slowness(allowance);
     restart();
     return row;
 }
@@ -34,6 +38,15 @@ Game::Step Game::step()
     return Step::Over;
 }
 
+void Game::finish() { ++gamesEnded; }
+
+int Game::gaugeProgress() const
+{
+    if (timed())
+        return progression;
+    return std::min(score, pupils::pointsToPass) * 100 / pupils::pointsToPass;
+}
+
 Verdict Game::judge(const board::Tally &tally, int unitStrips, int shownNumerator, int shownDenominator)
 {
     judging = true;
@@ -49,7 +62,7 @@ Verdict Game::judge(const board::Tally &tally, int unitStrips, int shownNumerato
 
 void Game::mistake()
 {
-    stepInterval += slowDownPerMistake;
+    stepInterval += slowDownPerMistake * slowness(allowance);
     judging = false;
 }
 

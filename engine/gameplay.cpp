@@ -15,6 +15,9 @@ namespace {
 
 const std::string namePrompt = "Inscrire nouveau joueur ici."; // the name field's first text
 
+const std::string levelsNotice = "Nombre de niveaux disponibles : 8 \rPassage au niveau suivant : "
+    + std::to_string(pupils::pointsToPass) + " points minimum.";
+
 } // namespace
 
 void PieceRange::add(int from, int to)
@@ -36,8 +39,14 @@ GamePlay::GamePlay(std::string folder, Surroundings &surroundings, unsigned seed
 {
     pupil_.folder = std::move(folder);
     listFolder();
-    view_.levelsNotice = "Nombre de niveaux disponibles : 8 \rPassage au niveau suivant : "
-        + std::to_string(pupils::pointsToPass) + " points minimum.";
+    view_.levelsNotice = levelsNotice;
+}
+
+void GamePlay::setTimeAllowance(TimeAllowance allowance)
+{
+    game_.allowance = allowance;
+    view_.timeNotice = timeAllowanceNotice(allowance);
+    view_.levelsNotice = levelsNotice + (view_.timeNotice.empty() ? "" : "\r" + view_.timeNotice);
 }
 
 // --- The board -------------------------------------------------------------------------------
@@ -173,7 +182,7 @@ void GamePlay::setUpLevel()
     hideSelectionTools();
     view_.counterShown = false;
     const Level &level = game_.setUp();
-    view_.gameClock.interval = level.stepInterval;
+    view_.gameClock.interval = game_.stepInterval;
     if (level.counterShown)
         view_.counterShown = true;
     restartGame();
@@ -183,6 +192,7 @@ void GamePlay::setUpLevel()
 void GamePlay::newGame()
 {
     view_.gameClock.running = false;
+    view_.finishShown = false;
     setUpLevel();
     view_.screen = Screen::Ready;
     view_.verifyShown = true;
@@ -198,7 +208,7 @@ void GamePlay::propose()
 
 void GamePlay::gaugeChanged()
 {
-    view_.progression = game_.progression;
+    view_.progression = game_.gaugeProgress();
     view_.score = game_.score;
     ++view_.gaugeRevision;
 }
@@ -212,7 +222,8 @@ Answer GamePlay::start()
     view_.screen = Screen::Playing;
     view_.verifyEnabled = true;
     view_.stripsEnabled = true;
-    view_.gameClock.running = true;
+    view_.gameClock.running = game_.timed();
+    view_.finishShown = !game_.timed();
     view_.pauseClock.running = false;
     startedAt_ = surroundings_.now();
     propose();
@@ -274,14 +285,35 @@ Answer GamePlay::clockStep()
         return answer;
     const Game::Step step = game_.step();
     gaugeChanged();
-    if (step != Game::Step::Over)
+    if (step == Game::Step::Over)
+        endOfGame(answer);
+    return answer;
+}
+
+// Only a game without clock, under way, is ended by the pupil.
+Answer GamePlay::finish()
+{
+    Answer answer;
+    if (view_.screen != Screen::Playing || !view_.finishShown)
         return answer;
+    game_.finish();
+    endOfGame(answer);
+    return answer;
+}
+
+// The game stops at once; the end panel and the recording follow the box, as one path for a
+// clock run out and a game the pupil ended.
+void GamePlay::endOfGame(Answer &answer)
+{
     view_.gameClock.running = false;
     view_.pauseClock.running = false; // an exercise pending after a right answer is never proposed
     view_.verifyEnabled = false;
+    view_.finishShown = false;
     ask(answer, Box::Kind::Message, "C'est fini pour cette fois.", [this](Answer &after, bool) { gameOver(after); });
-    return answer;
 }
+
+// Between "Commencer" and the end of the game; once over, its box may still be open.
+bool GamePlay::underWay() const { return view_.screen == Screen::Playing && view_.verifyEnabled; }
 
 void GamePlay::gameOver(Answer &answer)
 {
@@ -435,6 +467,7 @@ Answer GamePlay::changePupil()
     view_.gameClock.running = false;
     view_.pauseClock.running = false;
     view_.verifyEnabled = false;
+    view_.finishShown = false;
     keepGamePlayed();
     record(answer, false);
     view_.screen = Screen::Welcome;
@@ -466,7 +499,7 @@ Answer GamePlay::changeLevel(int by)
 Answer GamePlay::quit()
 {
     Answer answer;
-    if (view_.screen == Screen::Playing && (view_.gameClock.running || view_.pauseClock.running))
+    if (underWay())
         journalGame(pupils::JournalEntry::End::LeftEarly);
     keepGamePlayed();
     answer.quit = record(answer, true);

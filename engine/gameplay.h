@@ -32,6 +32,9 @@ public:
     const Game &current() const { return game_; }
     const pupils::Session &pupil() const { return pupil_; }
 
+    // The class's time for a game, given before the first game; the welcome panel says it.
+    void setTimeAllowance(TimeAllowance allowance);
+
     // The board.
     Answer newBoard(const std::string &unitCountText);
     void unitCountTyped(const std::string &textBeforeKey);
@@ -47,6 +50,7 @@ public:
     void countTick();
     Answer clockStep();
     Answer pauseTick();
+    Answer finish(); // "Terminer", in a game without clock
 
     // Pupils and screens.
     Answer registerPupil(const std::string &name);
@@ -79,7 +83,9 @@ private:
     void report();
     void showPupil();
     void gaugeChanged();
+    void endOfGame(Answer &answer);
     void gameOver(Answer &answer);
+    bool underWay() const;
     bool record(Answer &answer, bool beforeQuitting);
     void journalGame(pupils::JournalEntry::End end);
     void keepGamePlayed();

@@ -48,12 +48,14 @@ struct GameView
     std::vector<std::string> reportLines{"LiBilan"};
     int reportRevision = 0;
 
-    int progression = 0; // clock steps of the game, 0 to 100
+    int progression = 0; // the gauge's fill, 0 to 100: clock steps, or points without clock
+    bool finishShown = false; // "Terminer", while a game without clock is under way
     int score = 0;
     int gaugeRevision = 0; // the gauge is drawn anew when it changes
 
     std::string endMessage = "Tu passes";
-    std::string levelsNotice;
+    std::string levelsNotice; // with the time allowance when it is not the normal one
+    std::string timeNotice; // the time allowance, empty when normal
 
     std::vector<std::string> pupilLines; // the welcome panel's list: folders, or the pupil's file
     int pupilLinesRevision = 0;

@@ -13,11 +13,17 @@ CommandLine::CommandLine()
               QStringLiteral("Dossier de la classe, où sont gardés les fichiers des élèves "
                              "(sinon le réglage « dossier » de fractions.conf, sinon Eleves/ORVEL/)."),
               QStringLiteral("chemin"))
+    , time_(QStringLiteral("temps"),
+            QStringLiteral("Temps d'une partie : normal, x2 ou x3 (horloge deux ou trois fois plus lente) "
+                           "ou illimite (sans horloge, l'élève termine la partie) ; sinon le réglage "
+                           "« temps » de fractions.conf, sinon normal."),
+            QStringLiteral("temps"))
 {
     parser_.setApplicationDescription(QStringLiteral("Fractions : jeu sur les fractions pour l'école primaire."));
     parser_.addOption(help_);
     parser_.addOption(version_);
     parser_.addOption(folder_);
+    parser_.addOption(time_);
 }
 
 std::optional<int> CommandLine::answerAlone(int argc, char **argv)
@@ -44,3 +50,5 @@ std::optional<int> CommandLine::answerAlone(int argc, char **argv)
 void CommandLine::process() { parser_.process(QCoreApplication::arguments()); }
 
 QString CommandLine::classFolder() const { return parser_.value(folder_); }
+
+QString CommandLine::timeAllowance() const { return parser_.value(time_); }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The program's options: --help, --version and --dossier.
+// The program's options: --help, --version, --dossier and --temps.
 class CommandLine
 {
 public:
@@ -18,10 +18,13 @@ public:
     void process();
     // The value of --dossier, empty when not given.
     QString classFolder() const;
+    // The value of --temps, empty when not given.
+    QString timeAllowance() const;
 
 private:
     QCommandLineParser parser_;
     QCommandLineOption help_;
     QCommandLineOption version_;
     QCommandLineOption folder_;
+    QCommandLineOption time_;
 };

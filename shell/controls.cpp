@@ -16,6 +16,7 @@ void bind(TForm1 &form, const char *name)
 
 const std::vector<ControlRow> &form1Controls()
 {
+    // clang-format off
     static const std::vector<ControlRow> rows = {
         {"ShSelec", bind<&TForm1::ShSelec>},       {"Label1", bind<&TForm1::Label1>},
         {"Ldivid", bind<&TForm1::Ldivid>},         {"Lbarre", bind<&TForm1::Lbarre>},
@@ -44,6 +45,8 @@ const std::vector<ControlRow> &form1Controls()
         {"MenuItem8", bind<&TForm1::MenuItem8>},   {"MenuItem9", bind<&TForm1::MenuItem9>},
         {"MenuItem10", bind<&TForm1::MenuItem10>}, {"Timer1", bind<&TForm1::Timer1>},
         {"Timer2", bind<&TForm1::Timer2>},         {"Timer3", bind<&TForm1::Timer3>},
+        {"BitTerminer", bind<&TForm1::BitTerminer>},
     };
+    // clang-format on
     return rows;
 }

@@ -1,8 +1,8 @@
 #include "form1.h"
 
 #include "controls.h"
-#include "handlers.h"
 #include "form1layout.h"
+#include "handlers.h"
 
 #include <random>
 
@@ -44,6 +44,12 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::setTimeAllowance(engine::TimeAllowance allowance)
+{
+    game.setTimeAllowance(allowance);
+    render();
 }
 
 void TForm1::bindControls()

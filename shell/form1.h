@@ -33,6 +33,9 @@ public:
     explicit TForm1(std::string pupilsFolder = "Eleves/ORVEL/", unsigned seed = std::random_device{}());
     ~TForm1() override;
 
+    // The class's time for a game (shown on the welcome panel and in the About box).
+    void setTimeAllowance(engine::TimeAllowance allowance);
+
 private:
     WindowSurroundings surroundings_; // files, dates and numbers as this computer has them
 
@@ -92,6 +95,7 @@ public:
     toolkit::Timer *Timer1 = nullptr;
     toolkit::Timer *Timer2 = nullptr;
     toolkit::Timer *Timer3 = nullptr;
+    toolkit::Button *BitTerminer = nullptr;
 
     // The game itself: every handler gives it the input and shows what it answers.
     engine::GamePlay game;
@@ -104,6 +108,7 @@ public:
     void BitBtn5Click(Component *Sender);
     void Timer3Timer(Component *Sender);
     void Timer2Timer(Component *Sender);
+    void BitTerminerClick(Component *Sender);
 
     // The strip board (shell/boardhandlers.cpp).
     void BitBtn6Click(Component *Sender);

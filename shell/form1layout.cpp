@@ -75,6 +75,9 @@ FormSpec buildForm1()
          .colour = 0x00FFFF, .tabOrder = 15},
         {.kind = Kind::Panel, .name = "Panel1", .left = 918, .top = 128, .width = 137, .height = 356,
          .caption = "Panel1", .tabOrder = 6},
+        // Ends a game without clock, shown only then.
+        {.kind = Kind::Button, .name = "BitTerminer", .left = 918, .top = 500, .width = 137, .height = 40,
+         .caption = "Terminer", .font = {"UnBatang", 21, true, 0}, .visible = false, .tabOrder = 16},
         // BitBtn7 to BitBtn11, the cut buttons, are inserted here.
         {.kind = Kind::Panel, .name = "Fini", .left = 253, .top = 46, .width = 448, .height = 532,
          .colour = 0x00AA30, .visible = false, .tabOrder = 2, .bevel = Bevel::Raised},

@@ -1,4 +1,4 @@
-// The start of a game, the level menus, "Vérifier" and the three clocks.
+// The start and the end of a game, the level menus, "Vérifier" and the three clocks.
 
 #include "form1.h"
 
@@ -25,3 +25,5 @@ void TForm1::Timer3Timer(Component *)
 }
 
 void TForm1::Timer2Timer(Component *) { run(game.clockStep()); }
+
+void TForm1::BitTerminerClick(Component *) { run(game.finish()); }

@@ -20,6 +20,7 @@ const std::vector<HandlerRow> &form1Handlers()
         {"BitEffacer", Event::Click, "BitEffacerClick", &TForm1::BitEffacerClick},
         {"commence", Event::Click, "commenceClick", &TForm1::commenceClick},
         {"BitBtn5", Event::Click, "BitBtn5Click", &TForm1::BitBtn5Click},
+        {"BitTerminer", Event::Click, "BitTerminerClick", &TForm1::BitTerminerClick},
         {"BitBtn2", Event::Click, "BitBtn2Click", &TForm1::BitBtn2Click},
         {"BitBtn3", Event::Click, "BitBtn3Click", &TForm1::BitBtn3Click},
         {"BitBtn4", Event::Click, "BitBtn4Click", &TForm1::BitBtn4Click},

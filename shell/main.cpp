@@ -2,6 +2,7 @@
 #include "form2.h"
 #include "settings/classfolder.h"
 #include "settings/commandline.h"
+#include "settings/timesetting.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 
@@ -19,8 +20,12 @@ int main(int argc, char **argv)
     const ClassFolder folder = chooseClassFolder(commandLine.classFolder());
     if (const QString problem = classFolderProblem(folder.path); !problem.isEmpty())
         toolkit::showMessage(problem.toStdString());
+    const TimeSetting time = chooseTimeAllowance(commandLine.timeAllowance());
+    if (!time.refused.isEmpty())
+        toolkit::showMessage(time.refused.toStdString());
 
     TForm1 form1(folder.path.toStdString());
+    form1.setTimeAllowance(time.allowance);
     TForm2 form2;
     form1.fitScreen();
     form1.centreOnScreen();

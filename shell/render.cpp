@@ -75,6 +75,7 @@ void TForm1::render(const engine::PieceRange &pieces)
     Label1->setColour(view.answerJudged ? lavandePale : jaunePale);
     BitBtn5->setVisible(view.verifyShown);
     BitBtn5->setEnabled(view.verifyEnabled);
+    BitTerminer->setVisible(view.finishShown);
     BitBtn6->setEnabled(view.stripsEnabled);
     BitBtn6->setCaption(view.singularStrips ? "Bande unité" : "Bandes unité");
     Lunite->setCaption(view.singularStrips ? "unité" : "unités");
@@ -143,8 +144,8 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     case engine::Screen::Learning:
         break;
     }
-    return {BitBtn6,  Eunite,   Dpanel,  BitBtn7,  BitBtn8,    BitBtn9,
-            BitBtn10, BitBtn11, BitTout, BitAucun, BitEffacer, Panel2};
+    return {BitBtn6,  Eunite,  Dpanel,   BitBtn7,    BitBtn8, BitBtn9,    BitBtn10,
+            BitBtn11, BitTout, BitAucun, BitEffacer, Panel2,  BitTerminer};
 }
 
 void TForm1::affichageFractionnaire(const std::string &numerateur, const std::string &denominateur)

@@ -17,11 +17,14 @@ void TForm1::MenuItem6Click(Component *) { run(game.changePupil()); }
 
 void TForm1::MenuItem4Click(Component *) { run(game.quit()); }
 
+// The class's time for a game, when it is not the normal one, so that a teacher sees it is on.
 void TForm1::MenuItem2Click(Component *)
 {
+    const std::string notice = game.view().timeNotice;
     toolkit::showMessage("Ce logiciel vous est offert librement par ses auteurs, l'équipe du projet Fractions. "
                          "Version " FRACTIONS_VERSION ", licence GNU GPL version 3 ou ultérieure.\r"
-                         "Pour nous écrire : le suivi des demandes du projet Fractions.");
+                         "Pour nous écrire : le suivi des demandes du projet Fractions."
+                         + (notice.empty() ? "" : "\r" + notice));
 }
 
 // "Information" only opens its submenu.

@@ -1,10 +1,13 @@
 // The game clock: 100 steps a game and its end once, the slowdown after each wrong answer,
-// the pause after a right one, and the geometry of the progress gauge.
+// the pause after a right one, the class's time allowance, and the geometry of the progress
+// gauge.
 
 #include "engine/game.h"
 #include "engine/gauge.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(engine::TimeAllowance)
 
 class ClockTest : public QObject
 {
@@ -15,6 +18,10 @@ private slots:
     void mistakesSlowEveryLaterStep_data();
     void mistakesSlowEveryLaterStep();
     void pauseLastsFiveTicks();
+    void timeAllowance_data();
+    void timeAllowance();
+    void gaugeWithoutClock_data();
+    void gaugeWithoutClock();
     void gauge_data();
     void gauge();
 };
@@ -80,6 +87,81 @@ void ClockTest::pauseLastsFiveTicks()
             QVERIFY(!game.pauseTick());
         QVERIFY(game.pauseTick());
     }
+}
+
+// A slower clock lengthens every step, the slowdown of each mistake included, so that a game
+// lasts exactly two or three times as long.
+void ClockTest::timeAllowance_data()
+{
+    QTest::addColumn<engine::TimeAllowance>("allowance");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("mistakes");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("timed");
+
+    using engine::TimeAllowance;
+    QTest::newRow("normal, level 1") << TimeAllowance::Normal << 1 << 0 << 2000 << true;
+    QTest::newRow("normal, level 1, one mistake") << TimeAllowance::Normal << 1 << 1 << 2250 << true;
+    QTest::newRow("x2, level 1") << TimeAllowance::Double << 1 << 0 << 4000 << true;
+    QTest::newRow("x2, level 1, one mistake") << TimeAllowance::Double << 1 << 1 << 4500 << true;
+    QTest::newRow("x2, level 10") << TimeAllowance::Double << 10 << 0 << 10000 << true;
+    QTest::newRow("x3, level 1") << TimeAllowance::Triple << 1 << 0 << 6000 << true;
+    QTest::newRow("x3, level 5, two mistakes") << TimeAllowance::Triple << 5 << 2 << 12000 << true;
+    QTest::newRow("x3, level 10") << TimeAllowance::Triple << 10 << 0 << 15000 << true;
+    QTest::newRow("no limit") << TimeAllowance::Unlimited << 1 << 0 << 2000 << false;
+}
+
+void ClockTest::timeAllowance()
+{
+    QFETCH(engine::TimeAllowance, allowance);
+    QFETCH(int, level);
+    QFETCH(int, mistakes);
+    QFETCH(int, interval);
+    QFETCH(bool, timed);
+    engine::Game game;
+    game.allowance = allowance;
+    game.level = level;
+    game.setUp();
+    for (int m = 0; m < mistakes; ++m)
+        game.mistake();
+    QCOMPARE(game.stepInterval, interval);
+    QCOMPARE(game.timed(), timed);
+    // The allowance changed between games applies from the next set-up.
+    game.allowance = engine::TimeAllowance::Normal;
+    game.setUp();
+    QCOMPARE(game.stepInterval, engine::levelRow(level).stepInterval);
+}
+
+// Without clock the gauge fills with the points toward the pass mark; with one, with the steps.
+void ClockTest::gaugeWithoutClock_data()
+{
+    QTest::addColumn<engine::TimeAllowance>("allowance");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("progress");
+
+    using engine::TimeAllowance;
+    QTest::newRow("no limit, no point") << TimeAllowance::Unlimited << 0 << 0 << 0;
+    QTest::newRow("no limit, 1 point") << TimeAllowance::Unlimited << 0 << 1 << 10;
+    QTest::newRow("no limit, 7 points") << TimeAllowance::Unlimited << 0 << 7 << 70;
+    QTest::newRow("no limit, the pass mark") << TimeAllowance::Unlimited << 0 << 10 << 100;
+    QTest::newRow("no limit, past the pass mark") << TimeAllowance::Unlimited << 0 << 14 << 100;
+    QTest::newRow("x2, steps not points") << TimeAllowance::Double << 30 << 7 << 30;
+}
+
+void ClockTest::gaugeWithoutClock()
+{
+    QFETCH(engine::TimeAllowance, allowance);
+    QFETCH(int, steps);
+    QFETCH(int, points);
+    QFETCH(int, progress);
+    engine::Game game;
+    game.allowance = allowance;
+    game.setUp();
+    for (int step = 0; step < steps; ++step)
+        game.step();
+    game.score = points;
+    QCOMPARE(game.gaugeProgress(), progress);
 }
 
 void ClockTest::gauge_data()

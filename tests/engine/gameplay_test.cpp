@@ -7,6 +7,8 @@
 
 using engine::Screen;
 
+Q_DECLARE_METATYPE(engine::TimeAllowance)
+
 class GamePlayTest : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,13 @@ private slots:
     void everyGameGoesToTheJournal();
     void boardBeforeStartingCannotHideIt();
     void inputsOutOfTheirScreenDoNothing();
+    void slowerClock_data();
+    void slowerClock();
+    void gameWithoutClock_data();
+    void gameWithoutClock();
+    void finishingUnderABoxOrThePause();
+    void leavingAGameWithoutClock();
+    void onlyAGameWithoutClockIsFinished();
 
 private:
     // A registered pupil at a level, chosen, a game set up and started.
@@ -426,6 +435,185 @@ void GamePlayTest::inputsOutOfTheirScreenDoNothing()
     QCOMPARE(play.view().screen, Screen::Ready);
     QCOMPARE(play.current().level, 9);
     QVERIFY(play.view().verifyShown);
+}
+
+// The class's time: every step slower by the same factor, mistakes included; the pause after a
+// right answer keeps its pace; the welcome panel says it.
+void GamePlayTest::slowerClock_data()
+{
+    QTest::addColumn<engine::TimeAllowance>("allowance");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("afterMistake");
+    QTest::addColumn<QString>("notice");
+
+    using engine::TimeAllowance;
+    QTest::newRow("normal") << TimeAllowance::Normal << 2000 << 2250 << "";
+    QTest::newRow("x2") << TimeAllowance::Double << 4000 << 4500 << "Temps : deux fois plus lent";
+    QTest::newRow("x3") << TimeAllowance::Triple << 6000 << 6750 << "Temps : trois fois plus lent";
+}
+
+void GamePlayTest::slowerClock()
+{
+    QFETCH(engine::TimeAllowance, allowance);
+    QFETCH(int, interval);
+    QFETCH(int, afterMistake);
+    QFETCH(QString, notice);
+    engine::GamePlay &play = *play_;
+    const std::string levels = play.view().levelsNotice;
+    play.setTimeAllowance(allowance);
+    QCOMPARE(QString::fromStdString(play.view().timeNotice), notice);
+    QCOMPARE(QString::fromStdString(play.view().levelsNotice),
+             QString::fromStdString(levels) + (notice.isEmpty() ? "" : "\r" + notice));
+
+    startAt(1);
+    QCOMPARE(play.view().gameClock, (engine::ClockState{true, interval}));
+    QVERIFY(!play.view().finishShown);
+    play.newBoard("2");
+    reply(play, play.verify());
+    QCOMPARE(play.view().gameClock.interval, afterMistake);
+    makeTheAnswer(play);
+    reply(play, play.verify());
+    QCOMPARE(play.view().pauseClock, (engine::ClockState{true, 100}));
+    // Still 100 steps a game, each longer.
+    QCOMPARE(endGame(play).boxes.size(), std::size_t(0));
+    QCOMPARE(play.view().progression, 100);
+    QCOMPARE(play.view().screen, Screen::GameOver);
+    play.playAgain();
+    QCOMPARE(play.view().gameClock, (engine::ClockState{false, interval}));
+}
+
+// Without clock: no step, the gauge counts the points toward the pass mark, and "Terminer"
+// ends the game along the clock's own path: its box, the end panel, one result recorded.
+void GamePlayTest::gameWithoutClock_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("gauge");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("storedLevel");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("no point") << 0 << 0 << "Pas de point cette fois.\rTu restes au niveau 1." << 1 << 3;
+    QTest::newRow("3 points") << 3 << 30 << "Pas assez de points.\rTu restes au niveau 1." << 1 << 4;
+    QTest::newRow("12 points") << 12 << 100 << "Bravo !\rTu passes au niveau 2." << 2 << 4;
+}
+
+void GamePlayTest::gameWithoutClock()
+{
+    QFETCH(int, points);
+    QFETCH(int, gauge);
+    QFETCH(QString, message);
+    QFETCH(int, storedLevel);
+    QFETCH(int, lines);
+    engine::GamePlay &play = *play_;
+    play.setTimeAllowance(engine::TimeAllowance::Unlimited);
+    QVERIFY(play.view().levelsNotice.ends_with("\rTemps : sans limite"));
+    startAt(1);
+    QVERIFY(!play.view().gameClock.running);
+    QVERIFY(play.view().finishShown);
+    QVERIFY(play.clockStep().boxes.empty()); // a stray tick moves nothing
+    for (int point = 0; point < points; ++point)
+        scorePoint(play);
+    QCOMPARE(play.view().progression, gauge);
+    QCOMPARE(play.view().score, points);
+    computer_.clock += std::chrono::minutes{25};
+
+    const engine::Answer over = play.finish();
+    QCOMPARE(boxTexts(over), QStringList{"C'est fini pour cette fois."});
+    QVERIFY(!play.view().finishShown && !play.view().verifyEnabled);
+    QVERIFY(play.finish().boxes.empty()); // once
+    QVERIFY(reply(play, over).boxes.empty());
+    QCOMPARE(play.view().screen, Screen::GameOver);
+    QVERIFY(!play.board().exists());
+    QCOMPARE(QString::fromStdString(play.view().endMessage), message);
+    QCOMPARE(fileLines(pupilPath()).size(), std::size_t(lines));
+    QCOMPARE(pupils::readPupilFile(pupilPath(), "Alice").level, storedLevel);
+    if (points != 0)
+        QCOMPARE(fileLines(pupilPath()).back(), pupils::gameResult(1, 1, points, "15/12/2026").line);
+
+    std::ifstream file(pupils::journalFolder(folder_) + "Alice", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const pupils::Journal journal = pupils::readJournal(bytes);
+    QCOMPARE(journal.entries.size(), std::size_t(1));
+    QCOMPARE(journal.entries[0].points, points);
+    QCOMPARE(journal.entries[0].duration, std::chrono::seconds{25 * 60});
+    QVERIFY(journal.entries[0].end == pupils::JournalEntry::End::TimeUp);
+
+    // The next game has no clock either, and nothing more is recorded on the way.
+    play.playAgain();
+    QCOMPARE(play.view().screen, Screen::Ready);
+    QVERIFY(!play.view().finishShown);
+    play.start();
+    QVERIFY(!play.view().gameClock.running && play.view().finishShown);
+    QCOMPARE(play.view().progression, 0);
+    QCOMPARE(fileLines(pupilPath()).size(), std::size_t(lines));
+}
+
+// "Terminer" pressed while "C'est bien !" is open, or during the pause after it: the point
+// counts, no further exercise comes, and closing the first box changes nothing.
+void GamePlayTest::finishingUnderABoxOrThePause()
+{
+    engine::GamePlay &play = *play_;
+    play.setTimeAllowance(engine::TimeAllowance::Unlimited);
+    startAt(1);
+    makeTheAnswer(play);
+    const engine::Answer judged = play.verify();
+    reply(play, play.finish());
+    QCOMPARE(play.view().screen, Screen::GameOver);
+    reply(play, judged);
+    QVERIFY(!play.view().pauseClock.running);
+    QCOMPARE(fileLines(pupilPath()).size(), std::size_t(4));
+
+    play.playAgain();
+    play.start();
+    makeTheAnswer(play);
+    reply(play, play.verify());
+    QVERIFY(play.view().pauseClock.running);
+    const std::string waiting = play.view().instruction;
+    const engine::Answer over = play.finish();
+    QVERIFY(!play.view().pauseClock.running);
+    for (int tick = 0; tick < engine::Game::pauseTicks; ++tick)
+        play.pauseTick();
+    QCOMPARE(play.view().instruction, waiting);
+    reply(play, over);
+    QCOMPARE(fileLines(pupilPath()).size(), std::size_t(5));
+}
+
+// Leaving a game without clock takes "Terminer" away, records the points and tells the journal
+// the game was left.
+void GamePlayTest::leavingAGameWithoutClock()
+{
+    engine::GamePlay &play = *play_;
+    play.setTimeAllowance(engine::TimeAllowance::Unlimited);
+    startAt(1);
+    play.changePupil();
+    QCOMPARE(play.view().screen, Screen::Welcome);
+    QVERIFY(!play.view().finishShown);
+    play.choosePupil("Alice");
+    play.play();
+    play.start();
+    QVERIFY(play.view().finishShown);
+    scorePoint(play);
+    QVERIFY(play.quit().quit);
+    QCOMPARE(fileLines(pupilPath()).size(), std::size_t(4));
+    std::ifstream file(pupils::journalFolder(folder_) + "Alice", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const pupils::Journal journal = pupils::readJournal(bytes);
+    QCOMPARE(journal.entries.size(), std::size_t(2));
+    QVERIFY(journal.entries[1].end == pupils::JournalEntry::End::LeftEarly);
+    QCOMPARE(journal.entries[1].points, 1);
+}
+
+// With a clock, only the clock ends a game.
+void GamePlayTest::onlyAGameWithoutClockIsFinished()
+{
+    engine::GamePlay &play = *play_;
+    play.setTimeAllowance(engine::TimeAllowance::Triple);
+    startAt(1);
+    scorePoint(play);
+    QVERIFY(play.finish().boxes.empty());
+    QCOMPARE(play.view().screen, Screen::Playing);
+    QVERIFY(play.view().gameClock.running);
+    QCOMPARE(play.current().gamesEnded, 0);
 }
 
 QTEST_APPLESS_MAIN(GamePlayTest)

@@ -1,5 +1,5 @@
 // The command line of the real program: --help and --version answer on standard output with
-// no display at all; --dossier chooses the folder the window lists.
+// no display at all, naming every option; --dossier chooses the folder the window lists.
 
 #include "version.h"
 
@@ -41,6 +41,8 @@ void CommandLineTest::answersWithoutDisplay_data()
                                << QStringLiteral("fractions " FRACTIONS_VERSION "\n");
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << QStringLiteral("fractions " FRACTIONS_VERSION "\n");
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("--dossier <chemin>");
+    QTest::newRow("--help names the time")
+        << QStringList{QStringLiteral("--help")} << QStringLiteral("--temps <temps>");
     QTest::newRow("--help with a folder")
         << QStringList{QStringLiteral("--dossier"), QStringLiteral("/nulle/part"), QStringLiteral("-h")}
         << QStringLiteral("Usage: fractions [options]");
