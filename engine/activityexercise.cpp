@@ -2,6 +2,8 @@
 
 #include "activitylevels.h"
 
+#include <numeric>
+
 namespace engine {
 
 namespace {
@@ -21,7 +23,10 @@ ActivityExercise drawOnce(Activity activity, int level, Random &random)
                                        : " Place le repère sur " + exercise.target.text() + ".";
         return exercise;
     }
-    exercise.target = {1 + random.below(d - 1), d};
+    // The fraction to show is in lowest terms: the strip shows it in other pieces.
+    do
+        exercise.target = {1 + random.below(d - 1), d};
+    while (std::gcd(exercise.target.numerator, d) != 1);
     exercise.pieces = d * (2 + random.below(maxPieces / d - 1));
     const bool cutting = row.cutToShow && (!row.showOnCut || random.below(2) == 1);
     exercise.task = cutting ? ActivityExercise::Task::CutToShow : ActivityExercise::Task::ShowOnCutStrip;
@@ -51,7 +56,7 @@ std::string restatement(const ActivityExercise &exercise)
     switch (exercise.task) {
     case ActivityExercise::Task::PlacePoint:
         return "Coupe chaque unité en " + d + " morceaux égaux,\rpuis avance le repère de " + n
-            + " graduations depuis 0.";
+            + (exercise.target.numerator > 1 ? " graduations" : " graduation") + " depuis 0.";
     case ActivityExercise::Task::ReadPoint:
         return "Chaque unité est coupée en " + pieces
             + " morceaux : c'est le nombre du bas.\rCompte les graduations de 0 jusqu'au point rouge : "

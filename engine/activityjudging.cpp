@@ -14,6 +14,8 @@ std::string equalsText(const Fraction &answer, const Fraction &target)
 
 std::string pieceWord(int count) { return count > 1 ? " morceaux" : " morceau"; }
 
+std::string graduationWord(int count) { return count > 1 ? " graduations" : " graduation"; }
+
 } // namespace
 
 Judgement judgePlacedPoint(const NumberLine &line, const Fraction &target)
@@ -26,7 +28,7 @@ Judgement judgePlacedPoint(const NumberLine &line, const Fraction &target)
                     + " morceaux, tu l'as coupée en " + std::to_string(line.divisions()) + "."};
     const int expected = target.numerator * (line.divisions() / target.denominator);
     return {false,
-            "Il fallait avancer de " + std::to_string(expected) + " graduations, tu en as avancé "
+            "Il fallait avancer de " + std::to_string(expected) + graduationWord(expected) + ", tu en as avancé "
                 + std::to_string(line.marker()) + "."};
 }
 
@@ -42,8 +44,8 @@ Judgement judgeReadPoint(const std::string &typed, const Fraction &atMark)
                 "Il fallait compter " + std::to_string(atMark.denominator) + " morceaux dans l'unité, tu en as écrit "
                     + std::to_string(answer->denominator) + "."};
     return {false,
-            "Il fallait compter " + std::to_string(atMark.numerator) + " graduations jusqu'au point, tu en as écrit "
-                + std::to_string(answer->numerator) + "."};
+            "Il fallait compter " + std::to_string(atMark.numerator) + graduationWord(atMark.numerator)
+                + " jusqu'au point, tu en as écrit " + std::to_string(answer->numerator) + "."};
 }
 
 Judgement judgeEqualFraction(const board::Report &shown, int unitStrips, const Fraction &target, int pieces)

@@ -2,13 +2,13 @@
 
 #include "errors.h"
 #include "linesource.h"
+#include "numberlinewidget.h"
 #include "qtsupport.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWidget>
 
 namespace toolkit {
 
@@ -21,40 +21,35 @@ const QColor pointColour(0xE0, 0x00, 0x00);
 
 } // namespace
 
-// The widget of a number line surface: paints the look, passes keys and the mouse on.
-class NumberLineWidget : public QWidget
+NumberLineWidget::NumberLineWidget(NumberLineSurface &surface, QWidget *parent)
+    : QWidget(parent)
+    , surface_(surface)
 {
-public:
-    NumberLineWidget(NumberLineSurface &surface, QWidget *parent)
-        : QWidget(parent)
-        , surface_(surface)
-    {
-        setFocusPolicy(Qt::StrongFocus);
-    }
+    setFocusPolicy(Qt::StrongFocus);
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override { surface_.place(surface_.graduationAt(event->position().x())); }
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (event->buttons() & Qt::LeftButton)
-            surface_.place(surface_.graduationAt(event->position().x()));
-    }
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QWidget::focusInEvent(event);
-        update();
-    }
-    void focusOutEvent(QFocusEvent *event) override
-    {
-        QWidget::focusOutEvent(event);
-        update();
-    }
+void NumberLineWidget::mousePressEvent(QMouseEvent *event)
+{
+    surface_.place(surface_.graduationAt(int(event->position().x())));
+}
 
-private:
-    NumberLineSurface &surface_;
-};
+void NumberLineWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        surface_.place(surface_.graduationAt(int(event->position().x())));
+}
+
+void NumberLineWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void NumberLineWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
 
 // The strips fill the upper part when shown, the line lies below them; whole numbers are
 // labelled under it, and the marks where to cut are numbered above it.
@@ -97,7 +92,7 @@ void NumberLineWidget::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Qt::black, whole ? 3 : 2));
         const int reach = whole ? 18 : 10;
         painter.drawLine(x(g), lineY - reach, x(g), lineY + reach);
-        if (whole)
+        if (whole && lineY + 46 <= height()) // a ruler too low for them goes without
             painter.drawText(QRect(x(g) - 30, lineY + 20, 60, 26), Qt::AlignCenter,
                              QString::number(g / look.divisions));
     }
@@ -113,7 +108,8 @@ void NumberLineWidget::paintEvent(QPaintEvent *)
             painter.drawLine(cx, lineY - 34, cx, lineY + 34);
             const int mid = m + static_cast<int>((2LL * c - 1) * width / (2LL * cues));
             painter.setPen(cueColour);
-            painter.drawText(QRect(mid - 20, lineY - 40, 40, 20), Qt::AlignCenter, QString::number(c));
+            if (lineY >= 40)
+                painter.drawText(QRect(mid - 20, lineY - 40, 40, 20), Qt::AlignCenter, QString::number(c));
         }
     }
 
@@ -189,9 +185,11 @@ void NumberLineSurface::changed()
     tellAccessibilityListener(described);
 }
 
+bool NumberLineSurface::takesKeys() const { return onMove_ && source_ && source_->look().marker >= 0; }
+
 void NumberLineSurface::move(int by)
 {
-    if (!onMove_ || !source_ || source_->look().marker < 0)
+    if (!takesKeys())
         return;
     MoveHandler handler = onMove_;
     runHandler([&handler, by] { handler(by); });
@@ -199,7 +197,7 @@ void NumberLineSurface::move(int by)
 
 void NumberLineSurface::place(int graduation)
 {
-    if (!onPlace_ || !source_ || source_->look().marker < 0)
+    if (!onPlace_ || !takesKeys())
         return;
     PlaceHandler handler = onPlace_;
     runHandler([&handler, graduation] { handler(graduation); });

@@ -41,6 +41,8 @@ public:
     void place(int graduation);
     // The graduation nearest to x of the control.
     int graduationAt(int x) const;
+    // Whether the control takes the keyboard: a marker to move.
+    bool takesKeys() const;
 
     // What assistive technology calls the control; its value is the source's.
     void setAccessibleName(const std::string &name);

@@ -193,6 +193,7 @@ void ActivitiesTest::draws()
             QCOMPARE(exercise.pieces, target.denominator);
         } else {
             QVERIFY(target.numerator >= 1 && target.numerator < target.denominator);
+            QCOMPARE(target.reduced(), target);
             QCOMPARE(exercise.pieces % target.denominator, 0);
             QVERIFY(exercise.pieces >= 2 * target.denominator && exercise.pieces <= engine::maxPieces);
         }

@@ -64,6 +64,8 @@ void ActivityJudgingTest::placedPoint_data()
                              << "Il fallait couper chaque unité en 2 morceaux, tu l'as coupée en 1.";
     QTest::newRow("one step short") << 1 << 4 << 2 << 3 << 4 << false
                                     << "Il fallait avancer de 3 graduations, tu en as avancé 2.";
+    QTest::newRow("not moved") << 1 << 4 << 0 << 1 << 4 << false
+                               << "Il fallait avancer de 1 graduation, tu en as avancé 0.";
     QTest::newRow("counted on a finer cut")
         << 1 << 8 << 3 << 3 << 4 << false << "Il fallait avancer de 6 graduations, tu en as avancé 3.";
 }
