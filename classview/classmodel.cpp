@@ -3,6 +3,7 @@
 #include "french.h"
 #include "statuswords.h"
 
+#include "pupils/activitylevel.h"
 #include "pupils/windows1252.h"
 
 #include <QBrush>
@@ -51,6 +52,15 @@ QString weekText(int games, int levels)
     return text;
 }
 
+QString activityText(int activity) { return QString::fromUtf8(activityName(activity)); }
+
+QString activityLevelText(const std::optional<int> &level)
+{
+    if (!level)
+        return none;
+    return *level > pupils::ownLevelLastLevel ? QStringLiteral("terminé") : QString::number(*level);
+}
+
 ClassModel::ClassModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
@@ -68,11 +78,21 @@ ClassFigures classFigures(const ClassReading &reading, QDate today)
         row.entry = i;
         row.summary = summarise(*entry.history, day);
         row.games = playedGames(*entry.history, entry.journal.get());
-        row.status = pupilStatus(entry.history->level, row.games, day);
+        std::vector<PlayedGame> otherGames;
+        for (std::size_t a = 0; a < row.activities.size(); ++a) {
+            ClassFigures::Activity &activity = row.activities[a];
+            activity.activity = pupils::ownLevelActivities[a];
+            activity.games = activityGames(*entry.history, entry.journal.get(), activity.activity);
+            // One past the last level tells the activity finished.
+            if (!activity.games.empty())
+                activity.level
+                    = pupils::activityLevel(entry.history->lines, activity.activity, pupils::ownLevelLastLevel + 1);
+            otherGames.insert(otherGames.end(), activity.games.begin(), activity.games.end());
+        }
+        row.status = pupilStatus(entry.history->level, row.games, day, otherGames);
         row.week = weekFigures(row.games, day);
-        row.daysSince = !row.games.empty() && row.games.back().day
-            ? std::optional(int((day - *row.games.back().day).count()))
-            : row.summary.daysSinceLastGame;
+        const std::optional<std::chrono::sys_days> last = lastDayPlayed(row.games, otherGames);
+        row.daysSince = last ? std::optional(int((day - *last).count())) : row.summary.daysSinceLastGame;
         figures.rowsByForm[entry.name.normalized(QString::NormalizationForm_C)].append(int(figures.rows.size()));
         figures.rows.push_back(std::move(row));
     }
@@ -97,6 +117,11 @@ const PupilStatus &ClassModel::status(int row) const { return figures_.rows[std:
 const WeekFigures &ClassModel::week(int row) const { return figures_.rows[std::size_t(row)].week; }
 
 const std::vector<PlayedGame> &ClassModel::games(int row) const { return figures_.rows[std::size_t(row)].games; }
+
+const std::array<ClassFigures::Activity, pupils::ownLevelActivities.size()> &ClassModel::activities(int row) const
+{
+    return figures_.rows[std::size_t(row)].activities;
+}
 
 int ClassModel::row(const QString &name) const
 {
@@ -143,6 +168,10 @@ QString ClassModel::text(int row, int column) const
         return statusText(r.status);
     case Level:
         return s.level > engine::lastLevel ? QStringLiteral("terminé") : QString::number(s.level);
+    case NumberLineLevel:
+        return activityLevelText(r.activities[0].level);
+    case EqualFractionsLevel:
+        return activityLevelText(r.activities[1].level);
     case Games:
         return locale.toString(qsizetype(r.games.size()));
     case LastDate:
@@ -211,6 +240,10 @@ QVariant ClassModel::data(const QModelIndex &index, int role) const
             return int(row.status.kind) * 100000 + row.status.daysInactive.value_or(0);
         case Level:
             return s.level;
+        case NumberLineLevel:
+            return row.activities[0].level.value_or(0);
+        case EqualFractionsLevel:
+            return row.activities[1].level.value_or(0);
         case Games:
             return qulonglong(row.games.size());
         case LastDate:
@@ -246,6 +279,8 @@ QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int ro
     static const QStringList shortTitles{tr("Élève"),
                                          tr("État"),
                                          tr("Niveau"),
+                                         tr("Droite\ngraduée"),
+                                         tr("Fractions\négales"),
                                          tr("Parties"),
                                          tr("Dernière\npartie"),
                                          tr("Derniers\npoints"),

@@ -1,10 +1,12 @@
 #pragma once
 
 // The class table: one row per pupil file of the folder, with the figures of its history, its
-// status and its week, from the journal where the pupil has one.
+// status and its week, from the journal where the pupil has one, and its level in each of the
+// activities with levels of their own.
 
 #include "classreading.h"
 
+#include "pupils/activities.h"
 #include "pupils/classoverview.h"
 #include "pupils/pupilstatus.h"
 
@@ -12,15 +14,28 @@
 #include <QDate>
 #include <QHash>
 
+#include <array>
+
 // The figures of every pupil file of a reading, worked out on any thread: a school's thousand
 // pupils take too long for the window's thread.
 struct ClassFigures
 {
+    // A pupil in one of pupils::ownLevelActivities.
+    struct Activity
+    {
+        int activity = 0;
+        std::vector<PlayedGame> games;
+        // The level the pupil's next game of it starts from, one past its last level once that is
+        // passed; nothing when it was never played.
+        std::optional<int> level;
+    };
+
     struct Row
     {
         qsizetype entry = 0; // in `entries`
         PupilSummary summary;
-        std::vector<PlayedGame> games;
+        std::vector<PlayedGame> games; // the strips' games
+        std::array<Activity, pupils::ownLevelActivities.size()> activities; // in that order
         PupilStatus status;
         WeekFigures week;
         std::optional<int> daysSince;
@@ -43,6 +58,8 @@ public:
         Name,
         Status,
         Level,
+        NumberLineLevel,
+        EqualFractionsLevel,
         Games,
         LastDate,
         LastPoints,
@@ -71,8 +88,10 @@ public:
     const PupilSummary &summary(int row) const;
     const PupilStatus &status(int row) const;
     const WeekFigures &week(int row) const;
-    // The games of the pupil, oldest first: the journal's where there is one.
+    // The strips' games of the pupil, oldest first: the journal's where there is one.
     const std::vector<PlayedGame> &games(int row) const;
+    // The pupil in each of pupils::ownLevelActivities, in that order.
+    const std::array<ClassFigures::Activity, pupils::ownLevelActivities.size()> &activities(int row) const;
     int row(const QString &name) const; // -1 when the pupil is not in the table
     // Rows whose names are equal once written in the same Unicode form (two files that show
     // the same name), each with the other names.
@@ -101,3 +120,7 @@ std::chrono::sys_days toSysDays(QDate date);
 QString lineText(const std::string &line);
 // "3 parties, +1 niveau": a week's games and levels gained.
 QString weekText(int games, int levels);
+// The name of an activity for the teacher, as the pupil file writes it.
+QString activityText(int activity);
+// A level in one of the activities with levels of their own: "—" when never played.
+QString activityLevelText(const std::optional<int> &level);

@@ -155,27 +155,71 @@ QString heading(const ReportOptions &options)
                                     : QStringLiteral("%1 — classe « %2 »").arg(options.school, options.className);
 }
 
-// The games of the row played in the period.
+bool inPeriod(const PlayedGame &game, const ReportOptions &options)
+{
+    return game.day && toQDate(*game.day) >= options.from && toQDate(*game.day) <= options.to;
+}
+
+// The strips' games of the row played in the period.
 std::vector<PlayedGame> gamesInPeriod(const ClassModel &model, int row, const ReportOptions &options)
 {
     std::vector<PlayedGame> games;
     for (const PlayedGame &game : model.games(row)) {
-        if (game.day && toQDate(*game.day) >= options.from && toQDate(*game.day) <= options.to)
+        if (inPeriod(game, options))
             games.push_back(game);
     }
     return games;
 }
 
+// A game of one of the activities with levels of their own, with its activity.
+struct ActivityGame
+{
+    int activity;
+    PlayedGame game;
+};
+
+// The row's games of those activities played in the period, by date.
+std::vector<ActivityGame> activityGamesInPeriod(const ClassModel &model, int row, const ReportOptions &options)
+{
+    std::vector<ActivityGame> games;
+    for (const ClassFigures::Activity &activity : model.activities(row)) {
+        for (const PlayedGame &game : activity.games) {
+            if (inPeriod(game, options))
+                games.push_back({activity.activity, game});
+        }
+    }
+    std::stable_sort(games.begin(), games.end(),
+                     [](const ActivityGame &a, const ActivityGame &b) { return *a.game.day < *b.game.day; });
+    return games;
+}
+
+// "La droite graduée : 2 parties sur la période ; niveau 2 sur 3."
+QString activityPeriodText(const ClassFigures::Activity &activity, const ReportOptions &options)
+{
+    const qsizetype played = std::count_if(activity.games.begin(), activity.games.end(),
+                                           [&](const PlayedGame &game) { return inPeriod(game, options); });
+    const QString games = played == 0
+        ? QStringLiteral("aucune partie sur la période")
+        : counted(played, QStringLiteral("partie"), QStringLiteral("parties")) + QStringLiteral(" sur la période");
+    const int level = activity.level.value_or(1);
+    const QString reached = level > pupils::ownLevelLastLevel
+        ? QStringLiteral("tous ses niveaux sont terminés")
+        : QStringLiteral("niveau %1 sur %2").arg(level).arg(pupils::ownLevelLastLevel);
+    return QStringLiteral("%1 : %2 ; %3.").arg(activityText(activity.activity), games, reached);
+}
+
 void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int> &rows, const ReportOptions &options)
 {
     const QList<Column> columns{
-        {QStringLiteral("Élève"), 0.18, Qt::AlignLeft},
-        {QStringLiteral("État"), 0.27, Qt::AlignLeft},
-        {QStringLiteral("Niveau"), 0.08},
+        {QStringLiteral("Élève"), 0.16, Qt::AlignLeft},
+        {QStringLiteral("État"), 0.23, Qt::AlignLeft},
+        {QStringLiteral("Niveau"), 0.07},
+        {QStringLiteral("Droite"), 0.07},
+        {QStringLiteral("Fractions"), 0.08},
         {QStringLiteral("Parties*"), 0.08},
-        {QStringLiteral("Dernière"), 0.12},
-        {QStringLiteral("Moy. 5"), 0.07},
-        {QStringLiteral("Cette semaine"), 0.20},
+        {QStringLiteral("Dernière"), 0.11},
+        {QStringLiteral("Moy. 5"), 0.06},
+        {QStringLiteral("Cette semaine"), 0.14},
     };
     QStringList titles;
     for (const Column &column : columns)
@@ -201,6 +245,9 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
     }
     if (!counts.isEmpty())
         page.line(counts.join(QStringLiteral(" · ")) + QLatin1Char('.'), 10);
+    page.line(QStringLiteral("Niveau, Parties, Dernière, Moy. 5 et Cette semaine : les bandes unité. Droite : "
+                             "niveau à « La droite graduée » ; Fractions : niveau à « Fractions égales »."),
+              8);
     page.line(QStringLiteral("* parties jouées sur la période."), 8);
     page.skip(0.3);
     page.row(columns, titles, true);
@@ -211,50 +258,19 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
         }
         page.row(columns,
                  {model.text(row, ClassModel::Name), model.text(row, ClassModel::Status),
-                  model.text(row, ClassModel::Level), QString::number(gamesInPeriod(model, row, options).size()),
-                  model.text(row, ClassModel::LastDate), model.text(row, ClassModel::Average),
-                  model.text(row, ClassModel::ThisWeek)},
+                  model.text(row, ClassModel::Level), model.text(row, ClassModel::NumberLineLevel),
+                  model.text(row, ClassModel::EqualFractionsLevel),
+                  QString::number(gamesInPeriod(model, row, options).size()), model.text(row, ClassModel::LastDate),
+                  model.text(row, ClassModel::Average), model.text(row, ClassModel::ThisWeek)},
                  false, statusColour(model.status(row).kind));
     }
 }
 
-// The pupil's page: its summary in words, its charts and as many of its last games as fit.
-void paintPupil(ReportPainter &page, const ClassModel &model, int row, const ReportOptions &options, bool sheet)
+// The last of the strips' games, as many as `fitting` rows hold.
+void paintStripsGames(ReportPainter &page, const std::vector<PlayedGame> &games, std::size_t fitting)
 {
-    const PupilEntry &pupil = model.pupil(row);
-    const PupilSummary &summary = model.summary(row);
-    const std::vector<PlayedGame> games = gamesInPeriod(model, row, options);
-    page.line(pupil.name, 16, true);
-    if (sheet)
-        page.line(heading(options), 11);
-    page.line(periodText(options), 10);
-    const int promoted = int(std::count_if(games.begin(), games.end(),
-                                           [](const PlayedGame &game) { return game.points >= pupils::pointsToPass; }));
-    const QString level = summary.level > engine::lastLevel
-        ? QStringLiteral("Tous les niveaux du jeu sont terminés.")
-        : QStringLiteral("Niveau actuel : %1 sur %2.").arg(summary.level).arg(engine::lastLevel);
-    if (games.empty())
-        page.line(QStringLiteral("Aucune partie jouée sur la période. %1").arg(level), 10);
-    else
-        page.line(
-            QStringLiteral("%1 sur la période, dont %2 de %3 points ou plus (passage au niveau suivant). %4")
-                .arg(counted(qsizetype(games.size()), QStringLiteral("partie jouée"), QStringLiteral("parties jouées")),
-                     frenchLocale().toString(promoted))
-                .arg(pupils::pointsToPass)
-                .arg(level),
-            10);
-    page.line(QStringLiteral("État : %1. %2").arg(statusText(model.status(row)), statusReason(model.status(row))), 10,
-              true);
-    if (!pupil.journal)
-        page.line(QStringLiteral("Sans journal des parties : les parties à 0 point ne sont pas comptées."), 9);
-    if (games.empty()) {
-        return;
-    }
-    page.chart(pointsChart(games), sheet ? 0.3 : 0.27);
-    page.chart(levelChart(games), sheet ? 0.18 : 0.16);
     const QList<Column> columns{
         {QStringLiteral("Date"), 0.4}, {QStringLiteral("Niveau"), 0.3}, {QStringLiteral("Points"), 0.3}};
-    const std::size_t fitting = std::size_t(std::max(page.rowsLeft() - 2, 0));
     const std::size_t shown = std::min(games.size(), fitting);
     if (shown == 0)
         return;
@@ -269,6 +285,84 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
             QStringLiteral("Plus %1 de la période, plus anciennes, non détaillées ici.")
                 .arg(counted(qsizetype(games.size() - shown), QStringLiteral("partie"), QStringLiteral("parties"))),
             9);
+}
+
+// The last games of the other activities, each labelled by its activity, as many as `fitting`
+// rows hold.
+void paintActivityGames(ReportPainter &page, const std::vector<ActivityGame> &games, std::size_t fitting)
+{
+    const std::size_t shown = std::min(games.size(), fitting);
+    if (shown == 0)
+        return;
+    const QList<Column> columns{{QStringLiteral("Date"), 0.25},
+                                {QStringLiteral("Autre activité"), 0.35, Qt::AlignLeft},
+                                {QStringLiteral("Niveau"), 0.2},
+                                {QStringLiteral("Points"), 0.2}};
+    page.row(
+        columns,
+        {QStringLiteral("Date"), QStringLiteral("Autre activité"), QStringLiteral("Niveau"), QStringLiteral("Points")},
+        true);
+    for (std::size_t i = games.size() - shown; i < games.size(); ++i) {
+        const ActivityGame &played = games[i];
+        page.row(columns,
+                 {dateText(toQDate(*played.game.day)), activityText(played.activity),
+                  QString::number(played.game.level), QString::number(played.game.points)},
+                 false, played.game.points >= pupils::pointsToPass ? QColor(215, 240, 215) : QColor());
+    }
+    if (shown < games.size())
+        page.line(
+            QStringLiteral("Plus %1 des autres activités, plus anciennes, non détaillées ici.")
+                .arg(counted(qsizetype(games.size() - shown), QStringLiteral("partie"), QStringLiteral("parties"))),
+            9);
+}
+
+// The pupil's page: its summary in words, its charts and as many of its last games as fit.
+void paintPupil(ReportPainter &page, const ClassModel &model, int row, const ReportOptions &options, bool sheet)
+{
+    const PupilEntry &pupil = model.pupil(row);
+    const PupilSummary &summary = model.summary(row);
+    const std::vector<PlayedGame> games = gamesInPeriod(model, row, options);
+    const std::vector<ActivityGame> others = activityGamesInPeriod(model, row, options);
+    page.line(pupil.name, 16, true);
+    if (sheet)
+        page.line(heading(options), 11);
+    page.line(periodText(options), 10);
+    const int promoted = int(std::count_if(games.begin(), games.end(),
+                                           [](const PlayedGame &game) { return game.points >= pupils::pointsToPass; }));
+    const QString level = summary.level > engine::lastLevel
+        ? QStringLiteral("Tous les niveaux du jeu sont terminés.")
+        : QStringLiteral("Niveau actuel : %1 sur %2.").arg(summary.level).arg(engine::lastLevel);
+    if (games.empty() && !others.empty())
+        page.line(QStringLiteral("Aucune partie des bandes unité sur la période. %1").arg(level), 10);
+    else if (games.empty())
+        page.line(QStringLiteral("Aucune partie jouée sur la période. %1").arg(level), 10);
+    else
+        page.line(
+            QStringLiteral("%1 sur la période, dont %2 de %3 points ou plus (passage au niveau suivant). %4")
+                .arg(counted(qsizetype(games.size()), QStringLiteral("partie jouée"), QStringLiteral("parties jouées")),
+                     frenchLocale().toString(promoted))
+                .arg(pupils::pointsToPass)
+                .arg(level),
+            10);
+    page.line(QStringLiteral("État : %1. %2").arg(statusText(model.status(row)), statusReason(model.status(row))), 10,
+              true);
+    for (const ClassFigures::Activity &activity : model.activities(row)) {
+        if (activity.level)
+            page.line(activityPeriodText(activity, options), 10);
+    }
+    if (!pupil.journal)
+        page.line(QStringLiteral("Sans journal des parties : les parties à 0 point ne sont pas comptées."), 9);
+    if (!games.empty()) {
+        page.chart(pointsChart(games), sheet ? 0.3 : 0.27);
+        page.chart(levelChart(games), sheet ? 0.18 : 0.16);
+    }
+    // Each table needs a row for its titles and one for the games left out. The other activities'
+    // table takes what it needs, up to half the rows left when the strips' table is there too.
+    const int rowsLeft = std::max(page.rowsLeft(), 0);
+    const int otherRows
+        = others.empty() ? 0 : std::min(int(others.size()) + 2, games.empty() ? rowsLeft : rowsLeft / 2);
+    paintStripsGames(page, games, std::size_t(std::max(rowsLeft - otherRows - 2, 0)));
+    paintActivityGames(page, others, std::size_t(std::max(otherRows - 2, 0)));
 }
 
 using Painting = std::function<void(ReportPainter &)>;

@@ -372,8 +372,9 @@ void ClassWindow::fitColumns()
     const QAbstractItemView *cells = table_;
     QList<int> figures;
     int slack = 0;
-    for (int column : {ClassModel::Level, ClassModel::Games, ClassModel::LastPoints, ClassModel::BestPoints,
-                       ClassModel::Average, ClassModel::Promotions, ClassModel::DaysSince, ClassModel::Unreadable}) {
+    for (int column : {ClassModel::Level, ClassModel::NumberLineLevel, ClassModel::EqualFractionsLevel,
+                       ClassModel::Games, ClassModel::LastPoints, ClassModel::BestPoints, ClassModel::Average,
+                       ClassModel::Promotions, ClassModel::DaysSince, ClassModel::Unreadable}) {
         if (table_->isColumnHidden(column))
             continue;
         figures << column;

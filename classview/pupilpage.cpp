@@ -25,6 +25,22 @@ void replaceChart(QChartView *view, QChart *chart)
     delete old;
 }
 
+// "« La droite graduée » : niveau 2 sur 3, 4 parties, meilleurs points : 12."
+QString activityFigures(const ClassFigures::Activity &activity)
+{
+    const QString name = QObject::tr("« %1 »").arg(activityText(activity.activity));
+    if (activity.games.empty())
+        return QObject::tr("%1 : pas encore jouée.").arg(name);
+    const auto byPoints = [](const PlayedGame &a, const PlayedGame &b) { return a.points < b.points; };
+    const int best = std::max_element(activity.games.begin(), activity.games.end(), byPoints)->points;
+    const QString level = activity.level.value_or(1) > pupils::ownLevelLastLevel
+        ? QObject::tr("a terminé les %1 niveaux").arg(pupils::ownLevelLastLevel)
+        : QObject::tr("niveau %1 sur %2").arg(activity.level.value_or(1)).arg(pupils::ownLevelLastLevel);
+    return QObject::tr("%1 : %2, %3, meilleurs points : %4.")
+        .arg(name, level, counted(qsizetype(activity.games.size()), QObject::tr("partie"), QObject::tr("parties")))
+        .arg(best);
+}
+
 } // namespace
 
 PupilPage::PupilPage(const QString &name, QWidget *parent)
@@ -95,6 +111,8 @@ void PupilPage::showFrom(const ClassModel &model)
                             model.text(row, ClassModel::BestPoints), model.text(row, ClassModel::Average),
                             model.text(row, ClassModel::LastDate));
     text += QLatin1Char('\n') + tr("État : %1. %2").arg(statusText(model.status(row)), statusReason(model.status(row)));
+    for (const ClassFigures::Activity &activity : model.activities(row))
+        text += QLatin1Char('\n') + activityFigures(activity);
     text += QLatin1Char('\n')
         + (pupil.journal
                ? tr("Journal des parties : %1, celles à 0 point comprises.")

@@ -1,8 +1,8 @@
 #pragma once
 
-// A pupil's page: the figures and the status in words, whether a journal of the games is kept,
-// the charts of the points and of the level, and the file's lines as written, the lines that
-// are no result line marked.
+// A pupil's page: the figures and the status in words, the pupil in each of the activities with
+// levels of their own, whether a journal of the games is kept, the charts of the strips' points
+// and level, and the file's lines as written, the lines that are no result line marked.
 
 #include <QWidget>
 

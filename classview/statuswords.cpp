@@ -80,6 +80,8 @@ QString statusReason(const PupilStatus &status)
     case PupilStatus::Kind::Finished:
         return QStringLiteral("A passé le niveau %1, le dernier du jeu.").arg(engine::lastLevel);
     case PupilStatus::Kind::Progressing:
+        if (!status.recentAverage)
+            return QStringLiteral("Joue aux autres activités, pas encore aux bandes unité.");
         return typeset(QStringLiteral("Moyenne de %1 points sur les dernières parties.").arg(recent));
     }
     return {};

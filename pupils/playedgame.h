@@ -16,7 +16,10 @@ struct PlayedGame
     int points = 0;
 };
 
-// The games of a pupil, oldest first: those of the journal, which knows every game, preceded by
-// the file's games dated before the journal's first one (a journal started after the pupil
-// began). Without a journal, or with an empty one, the file's games alone.
+// The strips' games of a pupil, oldest first: those of the journal, which knows every game,
+// preceded by the file's games dated before the journal's first entry (a journal started after
+// the pupil began). Without a journal, or with an empty one, the file's games alone.
 std::vector<PlayedGame> playedGames(const PupilHistory &history, const pupils::Journal *journal);
+
+// The games of one activity with levels of its own (pupils::ownLevelActivities), told the same way.
+std::vector<PlayedGame> activityGames(const PupilHistory &history, const pupils::Journal *journal, int activity);

@@ -1,5 +1,6 @@
 #include "pupilhistory.h"
 
+#include "activities.h"
 #include "pupilformat.h"
 #include "windows1252.h"
 
@@ -44,7 +45,8 @@ PupilHistory readPupilHistory(std::string_view bytes)
         if (!game && !pupils::isUtf8(line))
             game = parseResultLine(pupils::utf8FromWindows1252(line));
         if (game)
-            history.games.push_back(std::move(*game));
+            (pupils::isStripsActivity(game->activity) ? history.games : history.otherActivityGames)
+                .push_back(std::move(*game));
         else if (!line.empty() && !(i == 2 && line == resultsHeader))
             history.unreadableLines.push_back(i);
     }

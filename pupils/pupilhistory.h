@@ -18,7 +18,10 @@ struct PupilHistory
     bool recognised = false;
     int level = 0; // the level the next game starts from, as the file stores it
     std::vector<std::string> lines; // every line, as written
-    std::vector<ResultLine> games; // the result lines that can be read, in file order
+    std::vector<ResultLine> games; // the result lines of the strips' games that can be read, in file order
+    // The result lines of the activities with levels of their own (pupils::ownLevelActivities),
+    // in file order: their levels are not the file's, so no figure of the strips counts them.
+    std::vector<ResultLine> otherActivityGames;
     // Indexes in `lines` of the lines after the two header lines that are neither
     // "Tes résultats :", blank, nor a result line: shown as written and counted, never dropped.
     std::vector<std::size_t> unreadableLines;

@@ -17,7 +17,19 @@ std::optional<double> averageOf(std::span<const PlayedGame> games)
 
 } // namespace
 
-PupilStatus pupilStatus(int level, std::span<const PlayedGame> games, std::chrono::sys_days today)
+std::optional<std::chrono::sys_days> lastDayPlayed(std::span<const PlayedGame> games,
+                                                   std::span<const PlayedGame> otherGames)
+{
+    std::optional<std::chrono::sys_days> last = games.empty() ? std::nullopt : games.back().day;
+    for (const PlayedGame &game : otherGames) {
+        if (game.day && (!last || *game.day > *last))
+            last = game.day;
+    }
+    return last;
+}
+
+PupilStatus pupilStatus(int level, std::span<const PlayedGame> games, std::chrono::sys_days today,
+                        std::span<const PlayedGame> otherGames)
 {
     using namespace pupilstatus;
     PupilStatus status;
@@ -29,11 +41,11 @@ PupilStatus pupilStatus(int level, std::span<const PlayedGame> games, std::chron
         status.kind = PupilStatus::Kind::Finished;
         return status;
     }
-    if (games.empty()) {
+    if (games.empty() && otherGames.empty()) {
         status.kind = PupilStatus::Kind::NeverPlayed;
         return status;
     }
-    if (const auto last = games.back().day; last && (today - *last).count() >= inactiveAfterDays) {
+    if (const auto last = lastDayPlayed(games, otherGames); last && (today - *last).count() >= inactiveAfterDays) {
         status.kind = PupilStatus::Kind::Inactive;
         status.daysInactive = int((today - *last).count());
         return status;

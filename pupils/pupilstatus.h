@@ -36,8 +36,16 @@ struct PupilStatus
     bool falling = false; // Struggling because the average fell, not because it is low
 };
 
-// The status of a pupil whose stored level is `level`, who played these games (oldest first).
-// A pupil past the highest level has finished, whatever the rest; one who never played is
-// said so; then a long absence comes before the points, which would be old news; then a low
-// recent average, then a fall; else the pupil progresses.
-PupilStatus pupilStatus(int level, std::span<const PlayedGame> games, std::chrono::sys_days today);
+// The day of a pupil's last game: the last of the strips' games, or a later one of the other
+// activities' games. Nothing when none of them has a readable date.
+std::optional<std::chrono::sys_days> lastDayPlayed(std::span<const PlayedGame> games,
+                                                   std::span<const PlayedGame> otherGames);
+
+// The status of a pupil whose stored level is `level`, who played these strips' games (oldest
+// first) and these games of the activities with levels of their own. A pupil past the highest
+// level has finished, whatever the rest; one who never played is said so; then a long absence
+// from every activity comes before the points, which would be old news; then a low recent
+// average of the strips' games, then a fall; else the pupil progresses. The other activities'
+// points count in no average: their levels are not the strips' ones.
+PupilStatus pupilStatus(int level, std::span<const PlayedGame> games, std::chrono::sys_days today,
+                        std::span<const PlayedGame> otherGames = {});

@@ -10,8 +10,13 @@ namespace {
 
 constexpr std::string_view arrow = "->";
 constexpr std::string_view levelWord = "Niveau";
-constexpr std::string_view firstActivity = "Fractionner une unité";
-constexpr std::string_view secondActivity = "Isoler une fraction inférieure à l'unité";
+// The activities' names, at index activity - 1.
+constexpr std::array<std::string_view, 4> activityNames{
+    "Fractionner une unité",
+    "Isoler une fraction inférieure à l'unité",
+    "La droite graduée",
+    "Fractions égales",
+};
 constexpr std::string_view ending = "point(s).";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -168,11 +173,16 @@ std::optional<std::chrono::year_month_day> dateOf(int year, int month, int day, 
 
 } // namespace
 
+std::string_view activityName(int activity)
+{
+    const bool known = activity >= 1 && activity <= int(activityNames.size());
+    return activityNames[std::size_t(known ? activity - 1 : 0)];
+}
+
 std::string resultLine(const std::string &date, int level, int activity, int points)
 {
-    const char *activityText
-        = activity == 2 ? " - Isoler une fraction inférieure à l'unité : " : " - Fractionner une unité : ";
-    return date + " -> Niveau " + std::to_string(level) + activityText + std::to_string(points) + " point(s).";
+    return date + " -> Niveau " + std::to_string(level) + " - " + std::string(activityName(activity)) + " : "
+        + std::to_string(points) + " point(s).";
 }
 
 std::optional<ResultLine> parseResultLine(std::string_view line)
@@ -190,12 +200,11 @@ std::optional<ResultLine> parseResultLine(std::string_view line)
     const std::optional<int> level = cursor.number();
     if (!level || !cursor.expect("-"))
         return std::nullopt;
-    if (cursor.expect(firstActivity))
-        result.activity = 1;
-    else if (cursor.expect(secondActivity))
-        result.activity = 2;
-    else
+    const auto named = std::find_if(activityNames.begin(), activityNames.end(),
+                                    [&](std::string_view name) { return cursor.expect(name); });
+    if (named == activityNames.end())
         return std::nullopt;
+    result.activity = int(named - activityNames.begin()) + 1;
     if (!cursor.expect(":"))
         return std::nullopt;
     const std::optional<int> points = cursor.number();

@@ -2,22 +2,27 @@
 
 // The line a recorded game leaves in a pupil file, built and read back:
 //   <date> -> Niveau <level> - Fractionner une unité : <points> point(s).
-// The date is whatever short date the user's locale wrote on the day.
+// The date is whatever short date the user's locale wrote on the day. The activity's name tells
+// the game apart: the strips' two activities (1 and 2, whose levels are the file's level line),
+// then "La droite graduée" (3) and "Fractions égales" (4), whose levels are their own.
 
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The result line of a game of activity 1 or 2 (any other activity is written as 1).
+// The result line of a game of activity 1 to 4 (any other activity is written as 1).
 std::string resultLine(const std::string &date, int level, int activity, int points);
+
+// The name of activity 1 to 4 as its result lines write it (any other: activity 1's).
+std::string_view activityName(int activity);
 
 struct ResultLine
 {
     std::string dateText; // as written, without the spaces around it
     std::optional<std::chrono::year_month_day> date; // when the text can be read as a date
     int level = 0;
-    int activity = 0; // 1 or 2
+    int activity = 0; // 1 to 4
     int points = 0;
 };
 

@@ -168,6 +168,47 @@ private slots:
         QCOMPARE(pdfPages(file.readAll()), 1);
     }
 
+    void otherActivitiesLabelled()
+    {
+        const QString folder = dir_->path() + QStringLiteral("/CE2");
+        writeActivitiesClass(folder);
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        options_.from = QDate(2026, 12, 2);
+        const QList<QStringList> pages = pagesOf([&](QPdfWriter &writer) {
+            return paintReport(writer, model, {0, 1, 2}, options_);
+        });
+        QCOMPARE(pages.size(), 4);
+        // The summary: the strips' figures, then the level in each activity.
+        QVERIFY(pages[0].contains(QStringLiteral("In\u00e8s\tprogresse\t3\t3\t1\t1\t08/12/2026\t9,0\t—")));
+        QVERIFY(pages[0].contains(QStringLiteral("Jules\tprogresse\t1\t2\t—\t0\t—\t—\t—")));
+        QVERIFY(pages[0].contains(QStringLiteral("Kenza\ten difficulté\t2\tterminé\t1\t0\t24/11/2026\t2,0\t—")));
+        // Inès's page: one strips game in the period; the other activities' games labelled, by date.
+        const QStringList &ines = pages[1];
+        QVERIFY(ines[2].startsWith(QStringLiteral("1 partie jouée sur la période")));
+        QVERIFY(
+            ines.contains(QStringLiteral("La droite graduée\u00a0: 2 parties sur la période\u202f; niveau 3 sur 3.")));
+        QVERIFY(
+            ines.contains(QStringLiteral("Fractions égales\u00a0: 1 partie sur la période\u202f; niveau 1 sur 3.")));
+        QVERIFY(ines.contains(QStringLiteral("08/12/2026\t3\t6")));
+        const qsizetype ownTable = ines.indexOf(QStringLiteral("Date\tAutre activité\tNiveau\tPoints"));
+        QVERIFY(ownTable > ines.indexOf(QStringLiteral("08/12/2026\t3\t6")));
+        QCOMPARE(ines.mid(ownTable + 1, 3),
+                 QStringList({QStringLiteral("02/12/2026\tLa droite graduée\t1\t12"),
+                              QStringLiteral("03/12/2026\tFractions égales\t1\t4"),
+                              QStringLiteral("14/12/2026\tLa droite graduée\t2\t15")}));
+        QVERIFY(!ines.contains(QStringLiteral("02/12/2026\t1\t12")));
+        // Jules played no strips game: said so, no chart, his number line games listed.
+        const QStringList &jules = pages[2];
+        QVERIFY(jules[2].startsWith(QStringLiteral("Aucune partie des bandes unité sur la période.")));
+        QVERIFY(jules.contains(QStringLiteral("14/12/2026\tLa droite graduée\t2\t8")));
+        QVERIFY(!jules.join(QLatin1Char('\n')).contains(QStringLiteral("Fractions égales")));
+        // Kenza's number line game is out of the period; her level in it is said all the same.
+        QVERIFY(pages[3].contains(QStringLiteral(
+            "La droite graduée\u00a0: aucune partie sur la période\u202f; tous ses niveaux sont terminés.")));
+        QVERIFY(pages[3].contains(QStringLiteral("15/12/2026\tFractions égales\t1\t0")));
+    }
+
     void pdfUnwritable()
     {
         const auto failure

@@ -55,19 +55,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("cells");
-        // Élève, état, niveau, parties, dernière partie, derniers points, meilleurs, moyenne des
-        // 5 dernières, passages de niveau, jours depuis, cette semaine, la semaine dernière,
-        // lignes illisibles.
+        // Élève, état, niveau, niveaux à la droite graduée et aux fractions égales, parties, dernière partie, derniers
+        // points, meilleurs, moyenne des 5 dernières, passages de niveau, jours depuis, cette semaine, la semaine
+        // dernière, lignes illisibles.
         QTest::newRow("two promotions, then two games last week")
-            << "Alice" << QStringList{"Alice", "progresse", "3", "4", "10/12/2026", "6", "12",
-                                      "8,0",   "2",         "5", "—", "2 parties",  "0"};
+            << "Alice" << QStringList{"Alice", "progresse", "3", "—", "—", "4",         "10/12/2026", "6",
+                                      "12",    "8,0",       "2", "5", "—", "2 parties", "0"};
         QTest::newRow("five games without a promotion, averaging 5, two unreadable lines")
-            << "Bruno"
-            << QStringList{"Bruno", "progresse", "1", "5", "04/12/2026", "5", "8", "5,0", "0", "11", "—", "—", "2"};
+            << "Bruno" << QStringList{"Bruno", "progresse", "1", "—",  "—", "5", "04/12/2026", "5",
+                                      "8",     "5,0",       "0", "11", "—", "—", "2"};
         QTest::newRow("US dates, past the last level") << QStringLiteral("Chlo\u00e9")
                                                        << QStringList{QStringLiteral("Chlo\u00e9"),
                                                                       "a terminé les 10 niveaux",
                                                                       "terminé",
+                                                                      "—",
+                                                                      "—",
                                                                       "2",
                                                                       "14/12/2026",
                                                                       "100",
@@ -80,10 +82,13 @@ private slots:
                                                                       "0"};
         QTest::newRow("new pupil")
             << "Dylan"
-            << QStringList{"Dylan", "n'a pas encore joué", "1", "0", "—", "—", "—", "—", "0", "—", "—", "—", "0"};
+            << QStringList{"Dylan", "n'a pas encore joué", "1", "—", "—", "0", "—", "—", "—", "—", "0", "—", "—", "—",
+                           "0"};
         QTest::newRow("date that is no date") << QStringLiteral("=Zo\u00e9") << QStringList{QStringLiteral("=Zo\u00e9"),
                                                                                             "progresse",
                                                                                             "2",
+                                                                                            "—",
+                                                                                            "—",
                                                                                             "1",
                                                                                             "mardi",
                                                                                             "11",
@@ -110,6 +115,99 @@ private slots:
         // The reason of the status is at hand on every cell of the row.
         QCOMPARE(model_.index(row, ClassModel::Level).data(Qt::ToolTipRole).toString(),
                  statusReason(model_.status(row)));
+    }
+
+    // Games of "La droite graduée" and "Fractions égales" give the levels of their own columns and
+    // tell that the pupil plays; the strips' figures never count them.
+    void otherActivities_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("levels of their own, strips' figures untouched")
+            << QStringLiteral("In\u00e8s")
+            << QStringList{QStringLiteral("In\u00e8s"),
+                           "progresse",
+                           "3",
+                           "3",
+                           "1",
+                           "2",
+                           "08/12/2026",
+                           "6",
+                           "12",
+                           "9,0",
+                           "1",
+                           "1",
+                           "—",
+                           "1 partie",
+                           "0"}
+            << "Moyenne de 9,0 points sur les dernières parties.";
+        QTest::newRow("number line at level 2 only, one line hand-edited")
+            << "Jules"
+            << QStringList{"Jules", "progresse", "1", "2", "—", "0", "—", "—", "—", "—", "0", "1", "—", "—", "0"}
+            << "Joue aux autres activités, pas encore aux bandes unité.";
+        QTest::newRow("number line finished, equal fractions in the journal only")
+            << "Kenza" << QStringList{"Kenza", "en difficulté", "2", "terminé", "1", "3", "24/11/2026", "3",
+                                      "3",     "2,0",           "0", "0",       "—", "—", "0"}
+            << "Moyenne de 2,0 points sur les dernières parties, bien en dessous des 10 points du passage de niveau.";
+    }
+
+    void otherActivities()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, reason);
+        const QString folder = dir_->path() + QStringLiteral("/CE2");
+        writeActivitiesClass(folder);
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        const int row = model.row(name);
+        QVERIFY(row >= 0);
+        QStringList shown;
+        for (int column = 0; column < ClassModel::ColumnCount; ++column)
+            shown << model.index(row, column).data().toString();
+        QCOMPARE(shown, cells);
+        QCOMPARE(statusReason(model.status(row)), reason);
+    }
+
+    void otherActivitiesApartFromTheStrips()
+    {
+        const QString folder = dir_->path() + QStringLiteral("/CE2");
+        writeActivitiesClass(folder);
+        const ClassReading reading = readClassFolder(folder);
+        ClassModel model;
+        model.setReading(reading, fixtureToday);
+        // No line of the new activities is unreadable, none is a strips game.
+        for (const PupilEntry &entry : reading.entries) {
+            QVERIFY(entry.history->unreadableLines.empty());
+            for (const ResultLine &game : entry.history->games)
+                QVERIFY(game.activity == 1 || game.activity == 2);
+        }
+        // Jules's number line games at level 2 do not put him at the strips' level 2.
+        ClassFilter filter(&model);
+        filter.sort(ClassModel::Name);
+        filter.setLevel(2);
+        QStringList atTwo;
+        for (int row : filter.rows())
+            atTwo << model.pupil(row).name;
+        QCOMPARE(atTwo, QStringList({"Kenza"}));
+        std::vector<const PupilHistory *> pupils;
+        for (const PupilEntry &entry : reading.entries)
+            pupils.push_back(entry.history.get());
+        QCOMPARE(pupilsPerLevel(pupils).playing[0], 1);
+        // Sorted by the number line's level: never played lowest, finished highest.
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(ClassModel::SortRole);
+        proxy.sort(ClassModel::EqualFractionsLevel, Qt::AscendingOrder);
+        QCOMPARE(proxy.index(0, ClassModel::Name).data().toString(), "Jules");
+        proxy.sort(ClassModel::NumberLineLevel, Qt::DescendingOrder);
+        QCOMPARE(proxy.index(0, ClassModel::Name).data().toString(), "Kenza");
+        // The export gives the levels whole, nothing for an activity never played.
+        filter.setLevel(std::nullopt);
+        const QByteArray csv = classCsv(model, filter.rows(), QLatin1Char(';'));
+        QVERIFY(csv.contains("\r\nJules;progresse;1;2;;0;;;;;0;1;;;0;Joue aux autres activit\xC3\xA9s"));
+        QVERIFY(csv.contains("\r\nKenza;en difficult\xC3\xA9;2;termin\xC3\xA9;1;3;2026-11-24;"));
     }
 
     void sortedByValueNotText()
@@ -139,18 +237,20 @@ private slots:
         const QByteArray nbsp = "\xC2\xA0";
         const QByteArray expected
             = "\xEF\xBB\xBF"
-              "\xC3\x89l\xC3\xA8ve;\xC3\x89tat;Niveau;Parties;Derni\xC3\xA8re partie;Derniers points;"
+              "\xC3\x89l\xC3\xA8ve;\xC3\x89tat;Niveau;Droite gradu\xC3\xA9\x65;Fractions "
+              "\xC3\xA9gales;Parties;Derni\xC3\xA8re partie;Derniers points;"
               "Meilleurs points;Moyenne des 5;Passages de niveau;Jours depuis;Cette semaine;Semaine derni\xC3\xA8re;"
               "Lignes illisibles;Raison\r\n"
-              "'=Zo\xC3\xA9;progresse;2;1;mardi;11;11;11,0;1;;;;0;Moyenne de 11,0 points sur les derni\xC3\xA8res "
+              "'=Zo\xC3\xA9;progresse;2;;;1;mardi;11;11;11,0;1;;;;0;Moyenne de 11,0 points sur les derni\xC3\xA8res "
               "parties.\r\n"
-              "Alice;progresse;3;4;2026-12-10;6;12;8,0;2;5;;2 parties;0;Moyenne de 8,0 points sur les derni\xC3\xA8res "
+              "Alice;progresse;3;;;4;2026-12-10;6;12;8,0;2;5;;2 parties;0;Moyenne de 8,0 points sur les "
+              "derni\xC3\xA8res "
               "parties.\r\n"
-              "Bruno;progresse;1;5;2026-12-04;5;8;5,0;0;11;;;2;Moyenne de 5,0 points sur les derni\xC3\xA8res "
+              "Bruno;progresse;1;;;5;2026-12-04;5;8;5,0;0;11;;;2;Moyenne de 5,0 points sur les derni\xC3\xA8res "
               "parties.\r\n"
-              "Chlo\xC3\xA9;a termin\xC3\xA9 les 10 niveaux;termin\xC3\xA9;2;2026-12-14;100;100;54,5;1;1;"
+              "Chlo\xC3\xA9;a termin\xC3\xA9 les 10 niveaux;termin\xC3\xA9;;;2;2026-12-14;100;100;54,5;1;1;"
               "1 partie, +1 niveau;1 partie;0;A pass\xC3\xA9 le niveau 10, le dernier du jeu.\r\n"
-              "Dylan;n'a pas encore jou\xC3\xA9;1;0;;;;;0;;;;0;Aucune partie enregistr\xC3\xA9"
+              "Dylan;n'a pas encore jou\xC3\xA9;1;;;0;;;;;0;;;;0;Aucune partie enregistr\xC3\xA9"
               "e.\r\n";
         const QByteArray actual = classCsv(model_, filter.rows(), QLatin1Char(';'));
         QCOMPARE(actual.split('\n'), expected.split('\n'));
@@ -170,7 +270,7 @@ private slots:
         writeBytes(folder_ + QStringLiteral("/Jean, \"Jo\""), pupilFile(1, {}));
         model_.setReading(readClassFolder(folder_), fixtureToday);
         QVERIFY(classCsv(model_, {model_.row(QStringLiteral("Jean, \"Jo\""))}, QLatin1Char(','))
-                    .contains("\r\n\"Jean, \"\"Jo\"\"\",n'a pas encore jou\xC3\xA9,1,0,"));
+                    .contains("\r\n\"Jean, \"\"Jo\"\"\",n'a pas encore jou\xC3\xA9,1,,,0,"));
     }
 
     void changedFilesReadAgain()

@@ -156,6 +156,48 @@ private slots:
         QCOMPARE(tabs->count(), 2);
     }
 
+    void pupilPageShowsOtherActivities_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("strips");
+        QTest::addColumn<QString>("numberLine");
+        QTest::addColumn<QString>("equalFractions");
+        QTest::newRow("both played") << QStringLiteral("In\u00e8s") << QStringLiteral("niveau 3, 2 parties, 1 passage")
+                                     << QStringLiteral("niveau 3 sur 3, 2 parties, meilleurs points\u00a0: 15.")
+                                     << QStringLiteral("niveau 1 sur 3, 1 partie, meilleurs points\u00a0: 4.");
+        QTest::newRow("number line only") << "Jules" << QStringLiteral("niveau 1, 0 partie, 0 passage")
+                                          << QStringLiteral("niveau 2 sur 3, 3 parties, meilleurs points\u00a0: 8.")
+                                          << QStringLiteral("pas encore jouée.");
+        QTest::newRow("finished, journal only")
+            << "Kenza" << QStringLiteral("niveau 2, 3 parties, 0 passage")
+            << QStringLiteral("a terminé les 3 niveaux, 1 partie, meilleurs points\u00a0: 10.")
+            << QStringLiteral("niveau 1 sur 3, 1 partie, meilleurs points\u00a0: 0.");
+    }
+
+    void pupilPageShowsOtherActivities()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, strips);
+        QFETCH(QString, numberLine);
+        QFETCH(QString, equalFractions);
+        const QString folder = dir_->path() + QStringLiteral("/CE2");
+        writeActivitiesClass(folder);
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        PupilPage page(name);
+        page.showFrom(model);
+        const QString figures = page.findChild<QLabel *>(QStringLiteral("pupilFigures"))->text();
+        QVERIFY2(figures.startsWith(name + QStringLiteral(" — ") + strips), qPrintable(figures));
+        QVERIFY2(figures.contains(QStringLiteral("«\u00a0La droite graduée\u00a0»\u00a0: ") + numberLine),
+                 qPrintable(figures));
+        QVERIFY2(figures.contains(QStringLiteral("«\u00a0Fractions égales\u00a0»\u00a0: ") + equalFractions),
+                 qPrintable(figures));
+        // Their lines are games, not lines to mark unreadable.
+        auto *lines = page.findChild<QListWidget *>(QStringLiteral("pupilLines"));
+        for (int i = 0; i < lines->count(); ++i)
+            QVERIFY(lines->item(i)->toolTip().isEmpty());
+    }
+
     void gameFinishedElsewhereShowsUp()
     {
         window_->openPupil(QStringLiteral("Dylan"));
@@ -183,7 +225,7 @@ private slots:
         QVERIFY(!QFile::exists(folder_ + QStringLiteral("rapport.pdf")));
 
         QCOMPARE(window_->exportCsv(dir_->path() + QStringLiteral("/classe.csv")), std::nullopt);
-        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.csv")).contains("Bruno;progresse;1;5;2026-12-04;"));
+        QVERIFY(fileBytes(dir_->path() + QStringLiteral("/classe.csv")).contains("Bruno;progresse;1;;;5;2026-12-04;"));
         QCOMPARE(window_->exportPdf(dir_->path() + QStringLiteral("/classe.pdf"), fixtureToday, fixtureToday),
                  std::nullopt);
         QCOMPARE(

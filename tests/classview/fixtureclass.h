@@ -31,6 +31,18 @@ inline QByteArray isoler(const QByteArray &date, int level, int points)
         + " point(s).\r\n";
 }
 
+inline QByteArray droite(const QByteArray &date, int level, int points)
+{
+    return date + " -> Niveau " + QByteArray::number(level)
+        + " - La droite gradu\xc3\xa9\x65 : " + QByteArray::number(points) + " point(s).\r\n";
+}
+
+inline QByteArray egales(const QByteArray &date, int level, int points)
+{
+    return date + " -> Niveau " + QByteArray::number(level)
+        + " - Fractions \xc3\xa9gales : " + QByteArray::number(points) + " point(s).\r\n";
+}
+
 inline QByteArray pupilFile(int level, const QByteArray &games)
 {
     return "Ton niveau :\r\n" + QByteArray::number(level) + "\r\nTes r\xc3\xa9sultats :\r\n" + games;
@@ -61,9 +73,34 @@ inline void writeFixtureClass(const QString &folder)
 }
 
 // A line of a pupil's journal of games, played on the day at 10:00, for five minutes.
-inline QByteArray journalLine(const QByteArray &isoDay, int level, int points)
+inline QByteArray journalLine(const QByteArray &isoDay, int level, int points, int activity = 1)
 {
-    return isoDay + "T10:00:00;" + QByteArray::number(level) + ";1;" + QByteArray::number(points) + ";300;terminee\n";
+    return isoDay + "T10:00:00;" + QByteArray::number(level) + ';' + QByteArray::number(activity) + ';'
+        + QByteArray::number(points) + ";300;terminee\n";
+}
+
+// Pupils who also play "La droite graduée" and "Fractions égales", whose games sit among the
+// strips' ones in their files: none of them may pass for a strips game.
+inline void writeActivitiesClass(const QString &folder)
+{
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/.~journal")));
+    // Two number line levels passed, one equal fractions game, between the strips' games.
+    writeBytes(folder + QStringLiteral("/In\u00e8s"),
+               pupilFile(3,
+                         fractionner("01/12/2026", 2, 12) + droite("02/12/2026", 1, 12) + egales("03/12/2026", 1, 4)
+                             + fractionner("08/12/2026", 3, 6) + droite("14/12/2026", 2, 15)));
+    // Number line games at level 2 only, the last one hand-edited in Windows-1252: no strips
+    // game, still at the strips' level 1.
+    const QByteArray edited = "  14/12/2026->Niveau 2 -La droite gradu\xe9\x65:8 point(s).\r\n";
+    writeBytes(folder + QStringLiteral("/Jules"),
+               pupilFile(1, droite("10/12/2026", 2, 4) + droite("14/12/2026", 2, 7) + edited));
+    // Low strips points, high number line points; the journal, begun on the 15th, knows an equal
+    // fractions game of no points.
+    writeBytes(folder + QStringLiteral("/Kenza"),
+               pupilFile(2,
+                         fractionner("2026-11-20", 2, 2) + fractionner("2026-11-22", 2, 1) + droite("2026-11-23", 3, 10)
+                             + fractionner("2026-11-24", 2, 3)));
+    writeBytes(folder + QStringLiteral("/.~journal/Kenza"), journalLine("2026-12-15", 1, 0, 4));
 }
 
 // Pupils whose names French sorts apart from a byte order (accents, a decomposed "é" that

@@ -42,9 +42,9 @@ std::vector<const std::vector<PlayedGame> *> played(const std::vector<PupilHisto
     return all;
 }
 
-pupils::JournalEntry journalled(sys_days day, int points)
+pupils::JournalEntry journalled(sys_days day, int points, int activity = 1)
 {
-    return {local_days(day.time_since_epoch()) + 16h, 2, 1, points, 120s, pupils::JournalEntry::End::TimeUp};
+    return {local_days(day.time_since_epoch()) + 16h, 2, activity, points, 120s, pupils::JournalEntry::End::TimeUp};
 }
 
 } // namespace
@@ -124,6 +124,31 @@ private slots:
         const WeekFigures week = weekFigures(playedGames(file, &journal), today);
         QCOMPARE(week.gamesThisWeek, 2);
         QCOMPARE(week.gamesLastWeek, 2);
+    }
+
+    void otherActivitiesApartFromTheStrips()
+    {
+        // The file holds a strips game and a number line game from before the journal, which
+        // begins with an equal fractions game: from then on it knows every game.
+        const PupilHistory file = readPupilHistory(
+            "Ton niveau :\r\n2\r\nTes r\xc3\xa9sultats :\r\n" + resultLine("30/11/2026", 2, 1, 5) + "\r\n"
+            + resultLine("01/12/2026", 1, 3, 12) + "\r\n" + resultLine("07/12/2026", 2, 1, 5) + "\r\n"
+            + resultLine("07/12/2026", 2, 3, 4) + "\r\n");
+        pupils::Journal journal;
+        journal.entries = {journalled(2026y / December / 7, 0, 4), journalled(2026y / December / 7, 5),
+                           journalled(2026y / December / 7, 4, 3), journalled(2026y / December / 8, 0, 3),
+                           journalled(2026y / December / 9, 11, 2)};
+        const auto shown = [](const std::vector<PlayedGame> &games) {
+            QList<int> days;
+            for (const PlayedGame &game : games)
+                days << int(unsigned(year_month_day(*game.day).day())) << game.points;
+            return days;
+        };
+        QCOMPARE(shown(playedGames(file, &journal)), QList<int>({30, 5, 7, 5, 9, 11}));
+        QCOMPARE(shown(activityGames(file, &journal, 3)), QList<int>({1, 12, 7, 4, 8, 0}));
+        QCOMPARE(shown(activityGames(file, &journal, 4)), QList<int>({7, 0}));
+        QCOMPARE(shown(activityGames(file, nullptr, 3)), QList<int>({1, 12, 7, 4}));
+        QVERIFY(activityGames(file, nullptr, 4).empty());
     }
 
     void startOfWeek()

@@ -73,21 +73,25 @@ class JournalTest : public QObject
 private slots:
     void lineWrittenAndReadBack_data()
     {
+        QTest::addColumn<int>("activity");
         QTest::addColumn<int>("points");
         QTest::addColumn<bool>("leftEarly");
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("no point, time up") << 0 << false << QByteArray("2026-12-15T10:32:05;3;1;0;180;terminee");
-        QTest::newRow("promoted") << 12 << false << QByteArray("2026-12-15T10:32:05;3;1;12;180;terminee");
-        QTest::newRow("left early") << 2 << true << QByteArray("2026-12-15T10:32:05;3;1;2;180;quittee");
+        QTest::newRow("no point, time up") << 1 << 0 << false << QByteArray("2026-12-15T10:32:05;3;1;0;180;terminee");
+        QTest::newRow("promoted") << 1 << 12 << false << QByteArray("2026-12-15T10:32:05;3;1;12;180;terminee");
+        QTest::newRow("left early") << 1 << 2 << true << QByteArray("2026-12-15T10:32:05;3;1;2;180;quittee");
+        QTest::newRow("number line") << 3 << 10 << false << QByteArray("2026-12-15T10:32:05;3;3;10;180;terminee");
+        QTest::newRow("equal fractions") << 4 << 1 << true << QByteArray("2026-12-15T10:32:05;3;4;1;180;quittee");
     }
 
     void lineWrittenAndReadBack()
     {
+        QFETCH(int, activity);
         QFETCH(int, points);
         QFETCH(bool, leftEarly);
         QFETCH(QByteArray, line);
-        const JournalEntry game
-            = entry(15, points, leftEarly ? JournalEntry::End::LeftEarly : JournalEntry::End::TimeUp);
+        JournalEntry game = entry(15, points, leftEarly ? JournalEntry::End::LeftEarly : JournalEntry::End::TimeUp);
+        game.activity = activity;
         QCOMPARE(QByteArray::fromStdString(pupils::journalLine(game)), line);
         QVERIFY(pupils::parseJournalLine(line.toStdString()) == game);
     }
@@ -99,7 +103,8 @@ private slots:
         QTest::newRow("no day 31 in November") << QByteArray("2026-11-31T10:32:05;3;1;0;180;terminee");
         QTest::newRow("hour 24") << QByteArray("2026-12-15T24:00:00;3;1;0;180;terminee");
         QTest::newRow("negative points") << QByteArray("2026-12-15T10:32:05;3;1;-1;180;terminee");
-        QTest::newRow("activity 3") << QByteArray("2026-12-15T10:32:05;3;3;0;180;terminee");
+        QTest::newRow("activity 0") << QByteArray("2026-12-15T10:32:05;3;0;0;180;terminee");
+        QTest::newRow("activity 5") << QByteArray("2026-12-15T10:32:05;3;5;0;180;terminee");
         QTest::newRow("unknown ending") << QByteArray("2026-12-15T10:32:05;3;1;0;180;perdue");
         QTest::newRow("field too many") << QByteArray("2026-12-15T10:32:05;3;1;0;180;terminee;x");
         QTest::newRow("number with text") << QByteArray("2026-12-15T10:32:05;3;1;7pts;180;terminee");

@@ -11,13 +11,13 @@ using namespace std::chrono;
 
 constexpr sys_days today = 2026y / December / 15;
 
-// A game of the given points, played at level 3, `daysAgo` days before today.
-QByteArray game(int points, int daysAgo = 1)
+// A game of the given points and activity, played at level 3, `daysAgo` days before today.
+QByteArray game(int points, int daysAgo = 1, int activity = 1)
 {
     const year_month_day day(today - days(daysAgo));
     const QByteArray date = QByteArray::number(unsigned(day.day())) + '/' + QByteArray::number(unsigned(day.month()))
         + '/' + QByteArray::number(int(day.year()));
-    return QByteArray::fromStdString(resultLine(date.toStdString(), 3, 1, points)) + "\r\n";
+    return QByteArray::fromStdString(resultLine(date.toStdString(), 3, activity, points)) + "\r\n";
 }
 
 QByteArray pupilFile(int level, const QByteArray &games)
@@ -75,6 +75,9 @@ private slots:
             << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11) << 4 << 1 << 0 << 11 << 11 << 11.0 << 1 << 1;
         QTest::newRow("no third header line")
             << QByteArray("Ton niveau :\r\n2\r\n") + game(9) << 2 << 1 << 0 << 9 << 9 << 9.0 << 0 << 1;
+        QTest::newRow("number line and equal fractions games in no figure")
+            << pupilFile(2, game(4, 2) + game(12, 0, 3) + game(0, 0, 4) + game(15, 0, 3)) << 2 << 1 << 0 << 4 << 4
+            << 4.0 << 0 << 2;
         QTest::newRow("third line neither header nor game")
             << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9) << 2 << 1 << 1 << 9 << 9 << 9.0 << 0 << 1;
     }
@@ -101,6 +104,18 @@ private slots:
         QCOMPARE(summary.averageOfLastFive.value_or(-1.0), average);
         QCOMPARE(summary.promotions, promotions);
         QCOMPARE(orNone(summary.daysSinceLastGame), days);
+    }
+
+    void otherActivitiesKeptApart()
+    {
+        const PupilHistory history
+            = readPupilHistory(pupilFile(2, game(4, 2) + game(12, 1, 3) + game(6, 1, 2) + game(0, 0, 4)).toStdString());
+        QCOMPARE(history.games.size(), std::size_t(2));
+        QList<int> others;
+        for (const ResultLine &line : history.otherActivityGames)
+            others << line.activity << line.points;
+        QCOMPARE(others, QList<int>({3, 12, 4, 0}));
+        QVERIFY(history.unreadableLines.empty());
     }
 
     void linesKeptAsWritten()

@@ -79,6 +79,56 @@ private slots:
             QCOMPARE(*status.daysInactive, lastDaysAgo);
     }
 
+    // Games of the number line or equal fractions activities tell that the pupil plays, never
+    // how the strips go.
+    void otherActivities_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("points");
+        QTest::addColumn<int>("lastDaysAgo");
+        QTest::addColumn<QList<int>>("otherPoints");
+        QTest::addColumn<int>("otherDaysAgo");
+        QTest::addColumn<PupilStatus::Kind>("kind");
+        QTest::addColumn<double>("recent");
+        using Kind = PupilStatus::Kind;
+        QTest::newRow("other activities only: has played")
+            << 1 << QList<int>{} << 0 << QList<int>{4, 12} << 1 << Kind::Progressing << -1.0;
+        QTest::newRow("other activities only, long ago")
+            << 1 << QList<int>{} << 0 << QList<int>{4} << 20 << Kind::Inactive << -1.0;
+        QTest::newRow("strips left, other activities played")
+            << 3 << QList<int>{8, 8, 8} << 20 << QList<int>{5} << 2 << Kind::Progressing << 8.0;
+        QTest::newRow("both left") << 3 << QList<int>{8, 8, 8} << 20 << QList<int>{5} << 16 << Kind::Inactive << 8.0;
+        QTest::newRow("low other points in no average")
+            << 3 << QList<int>{8, 8, 8} << 0 << QList<int>{0, 0, 0, 0, 0} << 0 << Kind::Progressing << 8.0;
+        QTest::newRow("high other points hide no difficulty")
+            << 3 << QList<int>{2, 1, 2} << 0 << QList<int>{15, 15, 15, 15, 15} << 0 << Kind::Struggling << 5.0 / 3;
+        QTest::newRow("finished the strips")
+            << 11 << QList<int>{12} << 30 << QList<int>{3} << 0 << Kind::Finished << 12.0;
+    }
+
+    void otherActivities()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, points);
+        QFETCH(int, lastDaysAgo);
+        QFETCH(QList<int>, otherPoints);
+        QFETCH(int, otherDaysAgo);
+        QFETCH(PupilStatus::Kind, kind);
+        QFETCH(double, recent);
+        const std::vector<PlayedGame> strips = games(points, lastDaysAgo);
+        const std::vector<PlayedGame> others = games(otherPoints, otherDaysAgo);
+        const PupilStatus status = pupilStatus(level, strips, today, others);
+        QCOMPARE(status.kind, kind);
+        QCOMPARE(status.recentAverage.value_or(-1.0), recent);
+        // The last day played is the later of the two.
+        const int lastPlayed = points.isEmpty() ? otherDaysAgo : std::min(otherDaysAgo, lastDaysAgo);
+        const std::optional<sys_days> last = lastDayPlayed(strips, others);
+        QVERIFY(last);
+        QCOMPARE(int((today - *last).count()), lastPlayed);
+        if (kind == PupilStatus::Kind::Inactive)
+            QCOMPARE(status.daysInactive.value_or(-1), lastPlayed);
+    }
+
     void undatedLastGameIsNotInactive()
     {
         const std::vector<PlayedGame> played{{today - days(30), 2, 8}, {std::nullopt, 2, 8}, {std::nullopt, 2, 9}};

@@ -34,6 +34,12 @@ private slots:
         QTest::newRow("activity 2") << 6 << 2 << 4
                                     << QByteArray("15/12/2026 -> Niveau 6 - Isoler une fraction inf\xc3\xa9rieure "
                                                   "\xc3\xa0 l'unit\xc3\xa9 : 4 point(s).");
+        QTest::newRow("number line") << 2 << 3 << 10
+                                     << QByteArray(
+                                            "15/12/2026 -> Niveau 2 - La droite gradu\xc3\xa9\x65 : 10 point(s).");
+        QTest::newRow("equal fractions") << 3 << 4 << 0
+                                         << QByteArray(
+                                                "15/12/2026 -> Niveau 3 - Fractions \xc3\xa9gales : 0 point(s).");
         QTest::newRow("level 10, 100 points")
             << 10 << 2 << 100
             << QByteArray("15/12/2026 -> Niveau 10 - Isoler une fraction inf\xc3\xa9rieure \xc3\xa0 l'unit\xc3\xa9 : "
@@ -96,6 +102,12 @@ private slots:
         QTest::newRow("extra spaces") << QByteArray(
             "  15/12/2026   ->  Niveau  3  -  Fractionner une unit\xc3\xa9  :\t12  point(s).  ")
                                       << QByteArray("15/12/2026") << day << 3 << 1 << 12;
+        QTest::newRow("number line, extra spaces")
+            << QByteArray("15/12/2026  ->  Niveau\t2  -  La droite gradu\xc3\xa9\x65  :  9 point(s). ")
+            << QByteArray("15/12/2026") << day << 2 << 3 << 9;
+        QTest::newRow("equal fractions, missing spaces")
+            << QByteArray("15/12/2026->Niveau 1-Fractions \xc3\xa9gales:10 point(s).") << QByteArray("15/12/2026")
+            << day << 1 << 4 << 10;
         QTest::newRow("missing spaces") << QByteArray("15/12/2026->Niveau 3-Fractionner une unit\xc3\xa9:12 point(s).")
                                         << QByteArray("15/12/2026") << day << 3 << 1 << 12;
     }
@@ -133,6 +145,9 @@ private slots:
             "15/12/2026 -> Niveau 3 - Fractionner une unit\xc3\xa9 : -2 point(s).");
         QTest::newRow("points beyond 32 bits")
             << QByteArray("15/12/2026 -> Niveau 3 - Fractionner une unit\xc3\xa9 : 99999999999 point(s).");
+        QTest::newRow("number line's name cut") << QByteArray("15/12/2026 -> Niveau 2 - La droite gradu : 9 point(s).");
+        QTest::newRow("equal fractions' name without its accent")
+            << QByteArray("15/12/2026 -> Niveau 2 - Fractions egales : 9 point(s).");
         QTest::newRow("another activity") << QByteArray("15/12/2026 -> Niveau 3 - Colorier : 12 point(s).");
         QTest::newRow("text after the line")
             << QByteArray("15/12/2026 -> Niveau 3 - Fractionner une unit\xc3\xa9 : 12 point(s). bravo");
