@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pupils/activities.h"
+
 namespace engine {
 
 // What the game window plays: the strips game of ten levels, or one of the activities beside
@@ -9,5 +11,7 @@ enum class Activity {
     NumberLine = 3, // "La droite graduée"
     EqualFractions = 4, // "Fractions égales"
 };
+static_assert(int(Activity::NumberLine) == pupils::numberLineActivity);
+static_assert(int(Activity::EqualFractions) == pupils::equalFractionsActivity);
 
 } // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // The levels of an activity beside the strips game. Each activity has three, climbed by the
 // strips game's rule (enough points in one game); its games run on a clock of this step, the
 // one place a time allowance would change.
-constexpr int activityLevels = 3;
+constexpr int activityLevels = pupils::ownLevelLastLevel;
 constexpr int activityStepInterval = 4000; // ms per step of an activity's game clock
 
 // What a level of an activity draws from.

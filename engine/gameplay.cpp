@@ -374,12 +374,14 @@ Answer GamePlay::choosePupil(const std::string &shownName)
     ++view_.pupilLinesRevision;
     pupil_.lines.clear();
     pupil_.name = name;
+    readActivityLevels();
     if (!hasFile(pupil_.name))
         return answer;
     try {
         pupils::PupilFile file = pupils::loadPupil(pupil_.folder, pupil_.name, surroundings_.lock());
         game_.level = file.level;
         pupil_.lines = std::move(file.lines);
+        readActivityLevels();
         showPupil();
     } catch (const pupils::PupilError &error) {
         fail(answer, error.what());

@@ -120,6 +120,7 @@ private:
     void lineChanged(Answer &answer);
     int &levelOf(Activity activity);
     void keepActivityPlayed();
+    void readActivityLevels();
 
     Surroundings &surroundings_;
     board::Board board_;

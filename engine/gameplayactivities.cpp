@@ -4,6 +4,7 @@
 #include "activityjudging.h"
 #include "activitylevels.h"
 #include "gameplay.h"
+#include "pupils/activitylevel.h"
 #include "pupils/shownname.h"
 
 #include <algorithm>
@@ -305,13 +306,24 @@ void GamePlay::showAnswer(Answer &answer)
     }
 }
 
-// The points of an activity's game raise its own level, within its three; the strips game's
-// level stays as it is.
+// The activities' levels as the pupil's result lines tell them.
+void GamePlay::readActivityLevels()
+{
+    numberLineLevel_ = pupils::activityLevel(pupil_.lines, pupils::numberLineActivity, activityLevels);
+    equalFractionsLevel_ = pupils::activityLevel(pupil_.lines, pupils::equalFractionsActivity, activityLevels);
+}
+
+// The points of an activity's game raise its own level, within its three, read back from its
+// result line; the level line of the file is the strips game's, which the game waits to raise
+// to no level at all.
 void GamePlay::keepActivityPlayed()
 {
     int &level = levelOf(view_.activity);
     const pupils::GameResult result
         = pupils::gameResult(level, int(view_.activity), game_.score, surroundings_.today());
+    pupils::GameResult waiting = result;
+    waiting.levelAfter = 0;
+    pupils::keepForRecording(pupil_, waiting);
     game_.score = 0;
     if (result.promoted() && level == activityLevels) {
         view_.endMessage = "Bravo !\rTu as réussi le dernier niveau.";

@@ -4,6 +4,7 @@
 
 #include "engine/activitylevels.h"
 #include "gameplaytest.h"
+#include "pupils/resultline.h"
 
 #include <QSet>
 
@@ -112,6 +113,7 @@ private slots:
     void helpStepByStep();
     void wrongAnswerSaysWhatWasExpected();
     void numberLineInputs();
+    void gamesGoToTheJournal();
     void reachedOnlyWithAPupil();
     void backToTheStripsGame();
 
@@ -245,7 +247,8 @@ void ActivitiesTest::roadOfAnActivity()
 }
 
 // Ten points move the activity's level up, never the strips game's; at its last level a game
-// of ten points says so and stays there.
+// of ten points says so and stays there. The game is recorded as a result line of the
+// activity, the level line untouched, and the level is read back from it on the next start.
 void ActivitiesTest::levelUp_data()
 {
     QTest::addColumn<Activity>("activity");
@@ -283,7 +286,18 @@ void ActivitiesTest::levelUp()
     QCOMPARE(QString::fromStdString(play.view().endMessage), message);
     QCOMPARE(play.activityLevel(activity), levelAfter);
     QCOMPARE(play.current().level, 1);
-    QCOMPARE(fileLines(pupilPath())[1], std::string("1"));
+    const std::vector<std::string> lines = fileLines(pupilPath());
+    QCOMPARE(lines[1], std::string("1"));
+    QCOMPARE(lines.back(), ::resultLine("15/12/2026", from, int(activity), points));
+    QCOMPARE(play.view().pupilLines, lines);
+
+    engine::GamePlay restarted(folder_, computer_, 5);
+    QVERIFY(restarted.choosePupil("Alice").boxes.empty());
+    QCOMPARE(restarted.activityLevel(activity), levelAfter);
+    const Activity other = activity == Activity::NumberLine ? Activity::EqualFractions : Activity::NumberLine;
+    QCOMPARE(restarted.activityLevel(other), 1);
+    QCOMPARE(restarted.current().level, 1);
+
     play.playAgain();
     QCOMPARE(play.activity(), activity);
     QVERIFY(play.view().caption.ends_with("niveau " + std::to_string(levelAfter) + "."));
@@ -399,6 +413,39 @@ void ActivitiesTest::numberLineInputs()
     play.cut(2);
     play.moveMarker(1);
     QCOMPARE(play.view().line, toRead);
+}
+
+// Each activity's games go to the journal with their own activity and level; a game of the
+// strips left for an activity, as left early.
+void ActivitiesTest::gamesGoToTheJournal()
+{
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.play();
+    play.start();
+    play.chooseActivity(Activity::NumberLine);
+    play.changeLevel(+1);
+    play.start();
+    scoreActivityPoint(play);
+    endGame(play);
+    play.chooseActivity(Activity::EqualFractions);
+    play.start();
+    play.changePupil();
+
+    std::ifstream file(pupils::journalFolder(folder_) + "Alice", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const pupils::Journal journal = pupils::readJournal(bytes);
+    using End = pupils::JournalEntry::End;
+    QCOMPARE(journal.entries.size(), std::size_t(3));
+    QCOMPARE(journal.entries[0].activity, 1);
+    QVERIFY(journal.entries[0].end == End::LeftEarly);
+    QCOMPARE(journal.entries[1].activity, 3);
+    QCOMPARE(journal.entries[1].level, 2);
+    QCOMPARE(journal.entries[1].points, 1);
+    QVERIFY(journal.entries[1].end == End::TimeUp);
+    QCOMPARE(journal.entries[2].activity, 4);
+    QCOMPARE(journal.entries[2].level, 1);
+    QVERIFY(journal.entries[2].end == End::LeftEarly);
 }
 
 void ActivitiesTest::reachedOnlyWithAPupil()
