@@ -38,7 +38,7 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     Droite->setName("Droite");
     Droite->setVisible(false);
     Droite->setBounds(30, 75, board::Board::surfaceWidth, 360);
-    Droite->setAccessibleName("Droite graduée");
+    Droite->setAccessibleDescription("Droite graduée : les flèches déplacent le repère");
     Droite->setSource(&lineLook_);
     Droite->setOnMove([this](int by) { moveMarker(by); });
     Droite->setOnPlace([this](int graduation) { placeMarker(graduation); });
@@ -48,7 +48,7 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     Regle->setName("Regle");
     Regle->setVisible(false);
     Regle->setBounds(30, 440, board::Board::surfaceWidth, 55);
-    Regle->setAccessibleName("Où couper");
+    Regle->setAccessibleDescription("Où couper");
     Regle->setSource(&rulerLook_);
     LAide->stackUnder(*Fini); // over the board's top edge
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so

@@ -14,6 +14,7 @@ public:
     { }
 
     toolkit::LineLook look() const override;
+    // "3 sur 4, entre 0 et 1"; the point to read; or where the ruler marks cuts.
     std::string accessibleValue() const override;
     int x(int graduation, int width) const override { return line().x(graduation, width); }
     int graduationAt(int x, int width) const override { return line().graduationAt(x, width); }

@@ -172,7 +172,7 @@ void NumberLineSurface::setSource(const LineSource *source)
     changed();
 }
 
-// Qt tells the platform of the new value; the test listener hears it too.
+// Qt tells the platform of the new name; the test listener hears it too.
 void NumberLineSurface::changed()
 {
     line().update();
@@ -180,9 +180,9 @@ void NumberLineSurface::changed()
     if (value == value_)
         return;
     value_ = value;
-    line().setAccessibleDescription(toDisplay(value_));
-    QAccessibleEvent described(&line(), QAccessible::DescriptionChanged);
-    tellAccessibilityListener(described);
+    line().setAccessibleName(toDisplay(value_));
+    QAccessibleEvent renamed(&line(), QAccessible::NameChanged);
+    tellAccessibilityListener(renamed);
 }
 
 bool NumberLineSurface::takesKeys() const { return onMove_ && source_ && source_->look().marker >= 0; }
@@ -208,6 +208,9 @@ int NumberLineSurface::graduationAt(int x) const
     return source_ ? source_->graduationAt(x - margin, width() - 2 * margin) : 0;
 }
 
-void NumberLineSurface::setAccessibleName(const std::string &name) { line().setAccessibleName(toDisplay(name)); }
+void NumberLineSurface::setAccessibleDescription(const std::string &description)
+{
+    line().setAccessibleDescription(toDisplay(description));
+}
 
 } // namespace toolkit

@@ -44,9 +44,10 @@ public:
     // Whether the control takes the keyboard: a marker to move.
     bool takesKeys() const;
 
-    // What assistive technology calls the control; its value is the source's.
-    void setAccessibleName(const std::string &name);
-    const std::string &accessibleValue() const { return value_; }
+    // What assistive technology says of the control: its name is the source's value, said
+    // anew at each change ("3 sur 4, entre 0 et 1"); its description tells what it is.
+    const std::string &accessibleName() const { return value_; }
+    void setAccessibleDescription(const std::string &description);
 
 private:
     NumberLineWidget &line() const;
