@@ -102,7 +102,7 @@ void GamePlay::setUpExercise(Answer &answer)
         view_.line = NumberLine(exercise_.units, reading ? exercise_.pieces : 1);
         view_.readMark = reading ? exercise_.target.numerator : -1;
         view_.lineShown = true;
-        view_.reportShown = true; // the marker's fraction, beside the line
+        view_.reportShown = !reading; // the marker's fraction, beside the line
         lineChanged(answer);
         return;
     }

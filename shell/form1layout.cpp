@@ -75,7 +75,8 @@ FormSpec buildForm1()
          .colour = 0x00FFFF, .tabOrder = 15},
         {.kind = Kind::Panel, .name = "Panel1", .left = 918, .top = 128, .width = 137, .height = 356,
          .caption = "Panel1", .tabOrder = 6},
-        // The activities beside the strips game: help, and the fraction read on the line.
+        // The activities beside the strips game: help, and the fraction read on the line, reached
+        // by Tab just after the line (Panel1's number, the gauge's panel being out of reach).
         {.kind = Kind::Label, .name = "LAide", .left = 35, .top = 44, .width = 850, .height = 34,
          .caption = "", .colour = 0xE6FFE6, .font = {"Ubuntu", 14, false, 0x004000}, .visible = false},
         {.kind = Kind::Button, .name = "BitAide", .left = 900, .top = 490, .width = 58, .height = 34,
@@ -87,7 +88,7 @@ FormSpec buildForm1()
         {.kind = Kind::Label, .name = "LFraction", .left = 290, .top = 450, .width = 120, .height = 25,
          .caption = "Ta réponse :", .font = {"Ubuntu", 19, true, 0}, .visible = false},
         {.kind = Kind::Edit, .name = "EFraction", .left = 420, .top = 444, .width = 110, .height = 36,
-         .caption = "", .colour = 0xFFFFFF, .font = {"Ubuntu", 21, true, 0}, .visible = false, .tabOrder = 18,
+         .caption = "", .colour = 0xFFFFFF, .font = {"Ubuntu", 21, true, 0}, .visible = false, .tabOrder = 6,
          .maxLength = 9, .alignment = Alignment::Centre},
         // BitBtn7 to BitBtn11, the cut buttons, are inserted here.
         {.kind = Kind::Panel, .name = "Fini", .left = 253, .top = 46, .width = 448, .height = 532,

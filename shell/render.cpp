@@ -212,7 +212,7 @@ void TForm1::renderActivity()
         EFraction->setText(view.typed);
         drawn_.typed = view.typed;
     }
-    if (view.lineShown) // the marker's fraction as it stands, 0/4 included
+    if (view.lineShown && view.reportShown) // the marker's fraction as it stands, 0/4 included
         affichageFractionnaire(std::to_string(view.shownNumerator), std::to_string(view.shownDenominator));
     const bool selecting = !view.lineShown;
     ShSelec->setVisible(selecting);
