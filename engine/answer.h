@@ -37,6 +37,7 @@ struct Answer
     std::vector<Box> boxes; // in order
     bool quit = false; // end the program once the boxes are shown
     PieceRange pieces;
+    std::vector<std::string> spoken; // texts the screen reader announces, in order
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "gameplay.h"
 
+#include "activitylevels.h"
+
 #include "board/tally.h"
 #include "board/unitcount.h"
 #include "pupils/interrupted.h"
@@ -75,6 +77,18 @@ void GamePlay::unitCountTyped(const std::string &textBeforeKey)
 Answer GamePlay::cut(int parts)
 {
     Answer answer;
+    if (view_.activity == Activity::NumberLine) {
+        // The cut buttons cut the line being placed on; a line to read is cut already.
+        if (view_.screen != Screen::Playing || exercise_.task != ActivityExercise::Task::PlacePoint || game_.judging)
+            return answer;
+        if (!view_.line.canCut(parts)) {
+            tell(answer, "Impossible de couper : les graduations seraient trop serrées.");
+            return answer;
+        }
+        view_.line.cut(parts);
+        lineChanged(answer);
+        return answer;
+    }
     if (!board_.canCut(parts)) {
         tell(answer, "Impossible de couper : les morceaux deviendraient trop petits pour être comptés.");
         return answer;
@@ -179,6 +193,10 @@ void GamePlay::restartGame()
 
 void GamePlay::setUpLevel()
 {
+    if (inActivity()) {
+        setUpActivity();
+        return;
+    }
     hideSelectionTools();
     view_.counterShown = false;
     const Level &level = game_.setUp();
@@ -199,8 +217,12 @@ void GamePlay::newGame()
     view_.playEnabled = false;
 }
 
-void GamePlay::propose()
+void GamePlay::propose(Answer &answer)
 {
+    if (inActivity()) {
+        proposeActivity(answer);
+        return;
+    }
     game_.propose(ticks_, random_);
     view_.instruction = game_.exercise.instruction;
     view_.answerJudged = false;
@@ -226,7 +248,7 @@ Answer GamePlay::start()
     view_.finishShown = !game_.timed();
     view_.pauseClock.running = false;
     startedAt_ = surroundings_.now();
-    propose();
+    propose(answer);
     return answer;
 }
 
@@ -235,6 +257,8 @@ Answer GamePlay::verify()
     Answer answer;
     if (view_.screen != Screen::Playing)
         return answer;
+    if (inActivity())
+        return verifyActivity();
     if (board_.size() == 0) {
         tell(answer, "Tu n'as rien fait !");
         return answer;
@@ -273,7 +297,7 @@ Answer GamePlay::pauseTick()
         return answer;
     if (game_.pauseTick()) {
         view_.pauseClock.running = false;
-        propose();
+        propose(answer);
     }
     return answer;
 }
@@ -323,7 +347,7 @@ void GamePlay::gameOver(Answer &answer)
     hideSelectionTools();
     // A game without points records nothing: the panel says so rather than an older result.
     if (game_.score == 0)
-        view_.endMessage = "Pas de point cette fois.\rTu restes au niveau " + std::to_string(game_.level) + ".";
+        view_.endMessage = "Pas de point cette fois.\rTu restes au niveau " + std::to_string(currentLevel()) + ".";
     record(answer, false);
 }
 
@@ -382,12 +406,14 @@ Answer GamePlay::choosePupil(const std::string &shownName)
     ++view_.pupilLinesRevision;
     pupil_.lines.clear();
     pupil_.name = name;
+    readActivityLevels();
     if (!hasFile(pupil_.name))
         return answer;
     try {
         pupils::PupilFile file = pupils::loadPupil(pupil_.folder, pupil_.name, surroundings_.lock());
         game_.level = file.level;
         pupil_.lines = std::move(file.lines);
+        readActivityLevels();
         showPupil();
     } catch (const pupils::PupilError &error) {
         fail(answer, error.what());
@@ -409,6 +435,7 @@ Answer GamePlay::play()
     Answer answer;
     if (view_.screen != Screen::Welcome)
         return answer;
+    leaveActivity();
     view_.verifyShown = true;
     view_.stripsEnabled = false;
     view_.instruction = "Consigne.";
@@ -444,6 +471,7 @@ Answer GamePlay::otherPupil()
 Answer GamePlay::learn()
 {
     if (view_.screen == Screen::Welcome) {
+        leaveActivity();
         view_.screen = Screen::Learning;
         view_.verifyShown = false;
         view_.stripsEnabled = true;
@@ -481,8 +509,8 @@ Answer GamePlay::changeLevel(int by)
     Answer answer;
     if (view_.screen == Screen::Welcome || pupil_.name == "null")
         return answer;
-    const int target = game_.level + by;
-    if (target < firstLevel || target > lastLevel)
+    const int target = currentLevel() + by;
+    if (target < firstLevel || target > (inActivity() ? activityLevels : lastLevel))
         return answer;
     if (view_.screen == Screen::Playing)
         journalGame(pupils::JournalEntry::End::LeftEarly);
@@ -491,7 +519,7 @@ Answer GamePlay::changeLevel(int by)
     view_.verifyEnabled = false;
     keepGamePlayed();
     record(answer, false);
-    game_.level += by;
+    (inActivity() ? levelOf(view_.activity) : game_.level) += by;
     newGame();
     return answer;
 }
@@ -513,6 +541,10 @@ void GamePlay::keepGamePlayed()
 {
     if (game_.score == 0)
         return;
+    if (inActivity()) {
+        keepActivityPlayed();
+        return;
+    }
     const pupils::GameResult result
         = pupils::gameResult(game_.level, game_.activity, game_.score, surroundings_.today());
     pupils::keepForRecording(pupil_, result);
@@ -563,7 +595,8 @@ void GamePlay::journalGame(pupils::JournalEntry::End end)
     if (!hasFile(pupil_.name))
         return;
     const std::chrono::local_seconds now = surroundings_.now();
-    const pupils::JournalEntry entry{now, game_.level, game_.activity, game_.score, now - startedAt_, end};
+    const int activity = inActivity() ? int(view_.activity) : game_.activity;
+    const pupils::JournalEntry entry{now, currentLevel(), activity, game_.score, now - startedAt_, end};
     try {
         pupils::recordInJournal(surroundings_.writer(), surroundings_.lock(), pupil_.folder, pupil_.name, entry);
     } catch (const pupils::PupilError &) { }

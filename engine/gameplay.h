@@ -1,5 +1,7 @@
 #pragma once
 
+#include "activity.h"
+#include "activityexercise.h"
 #include "answer.h"
 #include "board/board.h"
 #include "game.h"
@@ -66,6 +68,21 @@ public:
     // quits unless a save failed twice and the user chose to go on.
     Answer quit();
 
+    // The activities beside the strips game, once a pupil is chosen: from the welcome panel or
+    // the menu, any game under way is left as "Changer de joueur" leaves it.
+    Answer chooseActivity(Activity activity);
+    Activity activity() const { return view_.activity; }
+    int activityLevel(Activity activity) const;
+    const ActivityExercise &activityExercise() const { return exercise_; }
+    // The number line's marker, by the arrow keys or the mouse.
+    Answer moveMarker(int by);
+    Answer placeMarker(int graduation);
+    // The fraction read at the mark, as typed so far.
+    void typeFraction(const std::string &text);
+    // "Aide": the task said again, then marks where to cut, then the answer shown ("Montre-moi").
+    Answer help();
+    Answer showMe();
+
     // After a box with a reply number closed: choice is its button, as Box::Kind tells.
     Answer replied(int reply, bool choice);
 
@@ -76,7 +93,7 @@ private:
     void newGame();
     void setUpLevel();
     void restartGame();
-    void propose();
+    void propose(Answer &answer);
     void hideSelectionTools();
     void showSelectionTools();
     void clearBoard(Answer &answer);
@@ -94,6 +111,23 @@ private:
     void fail(Answer &answer, std::string text);
     bool hasFile(const std::string &name) const;
 
+    // The activities (engine/gameplayactivities.cpp).
+    bool inActivity() const { return view_.activity != Activity::Strips; }
+    int currentLevel() const { return inActivity() ? activityLevel(view_.activity) : game_.level; }
+    void leaveActivity();
+    void setUpActivity();
+    void proposeActivity(Answer &answer);
+    void setUpExercise(Answer &answer);
+    Answer verifyActivity();
+    void judged(Answer &answer, bool right, const std::string &text);
+    void cutStripInto(int pieces);
+    void keepFirstPieces(int count);
+    void showAnswer(Answer &answer);
+    void lineChanged(Answer &answer);
+    int &levelOf(Activity activity);
+    void keepActivityPlayed();
+    void readActivityLevels();
+
     Surroundings &surroundings_;
     board::Board board_;
     Game game_;
@@ -105,6 +139,12 @@ private:
     std::chrono::local_seconds startedAt_{}; // of the game under way
     std::map<int, Continuation> waitingReplies_;
     int lastReply_ = 0;
+    ActivityExercise exercise_; // of the activity under way
+    enum class HelpStep { None, Restated, Cued };
+    HelpStep helpStep_ = HelpStep::None;
+    bool demonstrated_ = false; // the answer was shown: the exercise is replayed for no point
+    int numberLineLevel_ = 1;
+    int equalFractionsLevel_ = 1;
 };
 
 } // namespace engine

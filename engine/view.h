@@ -1,6 +1,8 @@
 #pragma once
 
+#include "activity.h"
 #include "board/report.h"
+#include "numberline.h"
 
 #include <string>
 #include <vector>
@@ -61,6 +63,21 @@ struct GameView
     int pupilLinesRevision = 0;
     std::vector<std::string> pupilNames; // the names to choose from, under "Qui joue ?"
     int pupilNamesRevision = 0;
+
+    // The activities beside the strips game: which one the game area shows, its number line
+    // (with the point to read, -1 for none), the fraction typed, and the steps of help.
+    Activity activity = Activity::Strips;
+    bool lineShown = false;
+    NumberLine line;
+    int readMark = -1;
+    std::string markerPosition; // what a screen reader says of the marker
+    bool typedShown = false; // the field where the fraction read is typed
+    std::string typed;
+    bool helpShown = false; // "Aide" and "Montre-moi"
+    bool showMeEnabled = false;
+    std::string helpText;
+    int cueDivisions = 0; // marks where to cut, as parts of a unit; 0 for none
+    int alikePieces = 0; // pieces of another size than 1/alikePieces are outlined; 0 for none
 
     ClockState tickCounter{true, 456}; // counts ticks that every draw mixes in
     ClockState gameClock{false, 1000};

@@ -5,7 +5,9 @@
 toolkit::PieceLook BoardPieces::look(int index) const
 {
     const board::Piece &p = piece(index);
-    return {p.left, p.top, p.width, p.height, p.brush, p.pen(), p.shown};
+    constexpr toolkit::Colour outline = 0x0000FF; // red
+    const bool outlined = alikePieces_ > 0 && p.shown && p.denominator != alikePieces_;
+    return {p.left, p.top, p.width, p.height, p.brush, outlined ? outline : p.pen(), p.shown};
 }
 
 std::string BoardPieces::hint(int index) const

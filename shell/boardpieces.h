@@ -7,8 +7,10 @@
 class BoardPieces : public toolkit::PieceSource
 {
 public:
-    explicit BoardPieces(const board::Board &board)
+    // Shown pieces of another size than 1/alikePieces are outlined, while it is above 0.
+    BoardPieces(const board::Board &board, const int &alikePieces)
         : board_(board)
+        , alikePieces_(alikePieces)
     { }
 
     int count() const override { return board_.size(); }
@@ -23,4 +25,5 @@ private:
     const board::Piece &piece(int index) const { return board_.pieces()[std::size_t(index)]; }
 
     const board::Board &board_;
+    const int &alikePieces_;
 };

@@ -33,6 +33,24 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     Dpanel->setBounds(30, 75, board::Board::surfaceWidth, board::Board::surfaceHeight);
     Dpanel->setSource(&pieces_);
     Dpanel->setOnPress([this](int index) { FShapeMouseDown(index + 1); });
+    Droite = createNumberLine();
+    Droite->stackUnder(*Fini);
+    Droite->setName("Droite");
+    Droite->setVisible(false);
+    Droite->setBounds(30, 75, board::Board::surfaceWidth, 360);
+    Droite->setAccessibleDescription("Droite graduée : les flèches déplacent le repère");
+    Droite->setSource(&lineLook_);
+    Droite->setOnMove([this](int by) { moveMarker(by); });
+    Droite->setOnPlace([this](int graduation) { placeMarker(graduation); });
+    // The ruler lies over the foot of the board, below the strip's marks.
+    Regle = createNumberLine();
+    Regle->stackUnder(*Fini);
+    Regle->setName("Regle");
+    Regle->setVisible(false);
+    Regle->setBounds(30, 440, board::Board::surfaceWidth, 55);
+    Regle->setAccessibleDescription("Où couper");
+    Regle->setSource(&rulerLook_);
+    LAide->stackUnder(*Fini); // over the board's top edge
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so
     // that an idle window never wakes the machine.
     Timer1->setCounting(true);

@@ -2,6 +2,7 @@
 
 #include "boardpieces.h"
 #include "engine/gameplay.h"
+#include "numberlinelook.h"
 #include "toolkit/boardsurface.h"
 #include "toolkit/button.h"
 #include "toolkit/combobox.h"
@@ -12,6 +13,7 @@
 #include "toolkit/listbox.h"
 #include "toolkit/memo.h"
 #include "toolkit/menu.h"
+#include "toolkit/numberlinesurface.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
@@ -96,6 +98,17 @@ public:
     toolkit::Timer *Timer2 = nullptr;
     toolkit::Timer *Timer3 = nullptr;
     toolkit::Button *BitTerminer = nullptr;
+    // The activities beside the strips game: their choice on the welcome panel and the menu,
+    // help, and the fraction read on the number line.
+    toolkit::Button *BitDroite = nullptr;
+    toolkit::Button *BitEgales = nullptr;
+    toolkit::MenuItem *MenuItem11 = nullptr;
+    toolkit::MenuItem *MenuItem12 = nullptr;
+    toolkit::Button *BitAide = nullptr;
+    toolkit::Button *BitMontre = nullptr;
+    toolkit::Label *LAide = nullptr;
+    toolkit::Label *LFraction = nullptr;
+    toolkit::Edit *EFraction = nullptr;
 
     // The game itself: every handler gives it the input and shows what it answers.
     engine::GamePlay game;
@@ -127,6 +140,14 @@ public:
     void BitEffacerClick(Component *Sender);
     void Bilan();
 
+    // The activities (shell/activityhandlers.cpp).
+    void BitDroiteClick(Component *Sender);
+    void BitEgalesClick(Component *Sender);
+    void BitAideClick(Component *Sender);
+    void BitMontreClick(Component *Sender);
+    void moveMarker(int by);
+    void placeMarker(int graduation);
+
     // Pupils and the window's creation and closing (shell/pupilhandlers.cpp).
     void Button5Click(Component *Sender);
     void Edit2DblClick(Component *Sender);
@@ -157,6 +178,7 @@ private:
     // the game's view (shell/render.cpp).
     void render(const engine::PieceRange &pieces = {});
     void renderBoard(const engine::PieceRange &pieces);
+    void renderActivity();
     std::vector<Component *> screenControls(engine::Screen screen) const;
     void affichageFractionnaire(const std::string &numerateur, const std::string &denominateur);
     void gaugeProgress(int p);
@@ -174,13 +196,19 @@ private:
         engine::ClockState tickCounter;
         engine::ClockState gameClock;
         engine::ClockState pauseClock;
+        std::string typed;
     };
     Drawn drawn_;
-    BoardPieces pieces_{game.board()};
+    BoardPieces pieces_{game.board(), game.view().alikePieces};
+    NumberLineLook lineLook_{game.view(), false};
+    NumberLineLook rulerLook_{game.view(), true};
 
 public:
     // The board, drawn from the game's pieces; shown while a board exists.
     toolkit::BoardSurface *Dpanel = nullptr;
+    // The number line, and the marks where to cut under the board's strip.
+    toolkit::NumberLineSurface *Droite = nullptr;
+    toolkit::NumberLineSurface *Regle = nullptr;
 };
 
 // The main window, set before its creation handler runs.

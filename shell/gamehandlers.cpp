@@ -16,7 +16,12 @@ void TForm1::MenuItem7Click(Component *) { run(game.changeLevel(+1)); }
 
 void TForm1::Timer1Timer(Component *) { game.countTick(); }
 
-void TForm1::BitBtn5Click(Component *) { run(game.verify()); }
+void TForm1::BitBtn5Click(Component *)
+{
+    if (game.view().typedShown)
+        game.typeFraction(EFraction->text());
+    run(game.verify());
+}
 
 void TForm1::Timer3Timer(Component *)
 {

@@ -126,6 +126,7 @@ void TForm1::render(const engine::PieceRange &pieces)
     applyClock(*Timer2, view.gameClock, drawn_.gameClock);
     applyClock(*Timer3, view.pauseClock, drawn_.pauseClock);
     renderBoard(pieces);
+    renderActivity();
 }
 
 // What Tab reaches on each screen: a panel stands for the controls it holds. The game area's
@@ -144,8 +145,8 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     case engine::Screen::Learning:
         break;
     }
-    return {BitBtn6,  Eunite,  Dpanel,   BitBtn7,    BitBtn8, BitBtn9,    BitBtn10,
-            BitBtn11, BitTout, BitAucun, BitEffacer, Panel2,  BitTerminer};
+    return {BitBtn6,  Eunite,  Dpanel,   Droite,     EFraction, BitBtn7, BitBtn8,   BitBtn9,    BitBtn10,
+            BitBtn11, BitTout, BitAucun, BitEffacer, Panel2,    BitAide, BitMontre, BitTerminer};
 }
 
 void TForm1::affichageFractionnaire(const std::string &numerateur, const std::string &denominateur)
@@ -189,4 +190,41 @@ void TForm1::renderBoard(const engine::PieceRange &pieces)
     Dpanel->setVisible(game.board().exists());
     if (!pieces.empty())
         Dpanel->piecesChanged(pieces.first, pieces.last);
+}
+
+// The activities' controls: the number line or the ruler under the strip, help, the field of
+// the fraction read; on the line, the selection tools have nothing to select.
+void TForm1::renderActivity()
+{
+    const engine::GameView &view = game.view();
+    const bool playing = view.screen == engine::Screen::Playing;
+    Droite->setVisible(playing && view.lineShown);
+    Droite->changed();
+    Regle->setVisible(playing && view.alikePieces > 0 && view.cueDivisions > 0 && game.board().exists());
+    Regle->changed();
+    BitAide->setVisible(playing && view.helpShown);
+    BitMontre->setVisible(playing && view.helpShown);
+    BitMontre->setEnabled(view.showMeEnabled);
+    LAide->setCaption(view.helpText);
+    LAide->setVisible(playing && view.helpShown && !view.helpText.empty());
+    LFraction->setVisible(playing && view.typedShown);
+    EFraction->setVisible(playing && view.typedShown);
+    if (drawn_.typed != view.typed) {
+        EFraction->setText(view.typed);
+        drawn_.typed = view.typed;
+    }
+    if (view.lineShown && view.reportShown) // the marker's fraction as it stands, 0/4 included
+        affichageFractionnaire(std::to_string(view.shownNumerator), std::to_string(view.shownDenominator));
+    const bool selecting = !view.lineShown;
+    ShSelec->setVisible(selecting);
+    LSelec->setVisible(selecting);
+    BitTout->setVisible(selecting);
+    BitAucun->setVisible(selecting);
+    if (!selecting)
+        BitEffacer->setVisible(false);
+    BitDroite->setEnabled(view.playEnabled);
+    BitEgales->setEnabled(view.playEnabled);
+    const bool chosen = game.pupil().name != "null"; // the game checks the pupil's file itself
+    MenuItem11->setEnabled(chosen);
+    MenuItem12->setEnabled(chosen);
 }

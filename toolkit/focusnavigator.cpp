@@ -3,6 +3,8 @@
 #include "boardsurface.h"
 #include "boardwidget.h"
 #include "focusring.h"
+#include "numberlinesurface.h"
+#include "numberlinewidget.h"
 #include "qtsupport.h"
 
 #include <QApplication>
@@ -25,15 +27,18 @@ bool readsBefore(const QRect &a, const QRect &b)
 // A board with pieces to press: one stop, its pieces reached by arrows.
 bool hasPieces(const QWidget *widget)
 {
+    if (auto *line = dynamic_cast<const NumberLineWidget *>(widget))
+        return line->surface().takesKeys();
     auto *board = dynamic_cast<const BoardWidget *>(widget);
     return board && board->surface().takesKeys();
 }
 
-// A panel or a board: a board is a stop only while it has pieces to press; a panel's controls
-// are visited where it stands.
+// A panel, a board or a number line: a board or line is a stop only while it has pieces to
+// press or a marker to move; a panel's controls are visited where it stands.
 bool isSurface(const QWidget *widget)
 {
-    return dynamic_cast<const BoardWidget *>(widget) || dynamic_cast<const SurfaceWidget *>(widget);
+    return dynamic_cast<const BoardWidget *>(widget) || dynamic_cast<const SurfaceWidget *>(widget)
+        || dynamic_cast<const NumberLineWidget *>(widget);
 }
 
 } // namespace

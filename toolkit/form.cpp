@@ -6,6 +6,7 @@
 #include "focusnavigator.h"
 #include "formbuilder.h"
 #include "label.h"
+#include "numberlinesurface.h"
 #include "panel.h"
 #include "qtsupport.h"
 #include "scaledview.h"
@@ -95,6 +96,16 @@ BoardSurface *Form::createBoardSurface()
     board->widget()->show();
     board->widget()->raise(); // a new windowed control lies above the others
     return board;
+}
+
+NumberLineSurface *Form::createNumberLine()
+{
+    auto *line = new NumberLineSurface(*this, client_);
+    adopt(line);
+    line->useStyleColours();
+    line->widget()->show();
+    line->widget()->raise(); // a new windowed control lies above the others
+    return line;
 }
 
 Shape *Form::createShape()

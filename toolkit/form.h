@@ -21,6 +21,7 @@ class QMenuBar;
 namespace toolkit {
 
 class BoardSurface;
+class NumberLineSurface;
 class Button;
 class FocusNavigator;
 class FormBuilder;
@@ -58,6 +59,7 @@ public:
     // Components created at run time, owned by the window until destroyed.
     Panel *createPanel();
     BoardSurface *createBoardSurface();
+    NumberLineSurface *createNumberLine();
     Shape *createShape();
     void destroy(Component *component);
 

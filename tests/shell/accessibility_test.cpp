@@ -170,12 +170,12 @@ void AccessibilityTest::menuEntriesAreNamedAndAffichageIsDisabled()
     QCOMPARE(childNames(bar), QStringList({QStringLiteral("Fichier"), QStringLiteral("Information")}));
 
     QAccessibleInterface *file = QAccessible::queryAccessibleInterface(form().MenuItem3->submenu());
-    QCOMPARE(
-        childNames(file),
-        QStringList({QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
-                     QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"), QStringLiteral("Quitter")}));
-    QVERIFY(file->child(3)->state().disabled);
-    QVERIFY(!file->child(4)->state().disabled);
+    QCOMPARE(childNames(file),
+             QStringList({QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
+                          QStringLiteral("Changer de joueur"), QStringLiteral("La droite graduée"),
+                          QStringLiteral("Fractions égales"), QStringLiteral("Affichage"), QStringLiteral("Quitter")}));
+    QVERIFY(file->child(5)->state().disabled);
+    QVERIFY(!file->child(6)->state().disabled);
 }
 
 void AccessibilityTest::piecesAreNamedByFractionAndMark()

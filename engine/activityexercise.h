@@ -1,0 +1,41 @@
+#pragma once
+
+#include "activity.h"
+#include "fraction.h"
+#include "random.h"
+
+#include <string>
+
+namespace engine {
+
+// One exercise of an activity beside the strips game.
+struct ActivityExercise
+{
+    enum class Task {
+        PlacePoint, // cut the line and move the marker onto target
+        ReadPoint, // write the fraction at the mark, the line cut in pieces
+        ShowOnCutStrip, // show target on a strip already cut in pieces
+        CutToShow, // a strip cut in target's denominator: show target with pieces of 1/pieces
+    };
+    Task task = Task::PlacePoint;
+    Fraction target;
+    int units = 1; // the line's length
+    int pieces = 0; // see Task
+    std::string instruction;
+
+    bool operator==(const ActivityExercise &) const = default;
+};
+
+// The next exercise of an activity at a level (1 to 3), never the same as the one before.
+ActivityExercise drawActivityExercise(Activity activity, int level, const ActivityExercise &before, Random &random);
+
+// The task said again, in other words, as the first step of help.
+std::string restatement(const ActivityExercise &exercise);
+
+// The second step of help: the count of equal parts a unit is marked in, where to cut.
+int cueDivisions(const ActivityExercise &exercise);
+
+// The count of pieces of the whole strip to keep in the answer (equal fractions).
+int piecesToKeep(const ActivityExercise &exercise);
+
+} // namespace engine

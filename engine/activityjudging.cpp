@@ -1,0 +1,78 @@
+#include "activityjudging.h"
+
+namespace engine {
+
+namespace {
+
+// "3/4", or "6/8 = 3/4" when the answer is another fraction of the same value.
+std::string equalsText(const Fraction &answer, const Fraction &target)
+{
+    if (answer == target)
+        return answer.text();
+    return answer.text() + " = " + target.text();
+}
+
+std::string pieceWord(int count) { return count > 1 ? " morceaux" : " morceau"; }
+
+std::string graduationWord(int count) { return count > 1 ? " graduations" : " graduation"; }
+
+} // namespace
+
+Judgement judgePlacedPoint(const NumberLine &line, const Fraction &target)
+{
+    if (line.markerValue().equals(target))
+        return {true, "C'est bien ! " + equalsText(line.markerValue(), target)};
+    if (line.divisions() % target.denominator != 0)
+        return {false,
+                "Il fallait couper chaque unité en " + std::to_string(target.denominator)
+                    + " morceaux, tu l'as coupée en " + std::to_string(line.divisions()) + "."};
+    const int expected = target.numerator * (line.divisions() / target.denominator);
+    return {false,
+            "Il fallait avancer de " + std::to_string(expected) + graduationWord(expected) + ", tu en as avancé "
+                + std::to_string(line.marker()) + "."};
+}
+
+Judgement judgeReadPoint(const std::string &typed, const Fraction &atMark)
+{
+    const std::optional<Fraction> answer = readFraction(typed);
+    if (!answer)
+        return {false, "Écris une fraction avec une barre, comme 3/4."};
+    if (answer->equals(atMark))
+        return {true, "C'est bien ! " + equalsText(*answer, atMark)};
+    if (answer->denominator != atMark.denominator)
+        return {false,
+                "Il fallait compter " + std::to_string(atMark.denominator) + " morceaux dans l'unité, tu en as écrit "
+                    + std::to_string(answer->denominator) + "."};
+    return {false,
+            "Il fallait compter " + std::to_string(atMark.numerator) + graduationWord(atMark.numerator)
+                + " jusqu'au point, tu en as écrit " + std::to_string(answer->numerator) + "."};
+}
+
+Judgement judgeEqualFraction(const board::Report &shown, int unitStrips, const Fraction &target, int pieces)
+{
+    if (unitStrips != 1)
+        return {false, "Il ne faut prendre qu'une bande unité."};
+    if (shown.tally.shown == 0)
+        return {false, "Il ne reste aucun morceau : il fallait en garder."};
+    if (shown.tally.sizeRuns > 1)
+        return {false, "Il fallait des morceaux tous pareils, les tiens ne le sont pas."};
+    const Fraction answer{shown.numerator, shown.commonDenominator};
+    if (pieces > 0 && answer.denominator != pieces)
+        return {false,
+                "Il fallait des morceaux de 1/" + std::to_string(pieces) + ", tu as des morceaux de 1/"
+                    + std::to_string(answer.denominator) + "."};
+    if (answer.equals(target))
+        return {true, "C'est bien ! " + equalsText(answer, target)};
+    // The pieces are alike: the count that makes target, when such a count exists.
+    const long long scaled = static_cast<long long>(target.numerator) * answer.denominator;
+    if (scaled % target.denominator != 0)
+        return {false,
+                "Avec des morceaux de 1/" + std::to_string(answer.denominator) + ", on ne peut pas faire "
+                    + target.text() + " : coupe autrement."};
+    const int expected = static_cast<int>(scaled / target.denominator);
+    return {false,
+            "Il fallait " + std::to_string(expected) + pieceWord(expected) + ", tu en as "
+                + std::to_string(answer.numerator) + "."};
+}
+
+} // namespace engine

@@ -1,0 +1,15 @@
+// The activities beside the strips game: their choice, help, and the number line's marker.
+
+#include "form1.h"
+
+void TForm1::BitDroiteClick(Component *) { run(game.chooseActivity(engine::Activity::NumberLine)); }
+
+void TForm1::BitEgalesClick(Component *) { run(game.chooseActivity(engine::Activity::EqualFractions)); }
+
+void TForm1::BitAideClick(Component *) { run(game.help()); }
+
+void TForm1::BitMontreClick(Component *) { run(game.showMe()); }
+
+void TForm1::moveMarker(int by) { run(game.moveMarker(by)); }
+
+void TForm1::placeMarker(int graduation) { run(game.placeMarker(graduation)); }

@@ -1,0 +1,483 @@
+// The activities beside the strips game, played on the core alone: what each level draws, a
+// game from the welcome panel to a level up, help step by step, the answer shown and replayed
+// for no point, and the way back to the strips game.
+
+#include "engine/activitylevels.h"
+#include "gameplaytest.h"
+#include "pupils/resultline.h"
+
+#include <QSet>
+
+#include <memory>
+
+using engine::Activity;
+using engine::Screen;
+using Task = engine::ActivityExercise::Task;
+
+Q_DECLARE_METATYPE(engine::Activity)
+
+namespace {
+
+// Cuts into pieces with the cut buttons, each cut on every piece (equal fractions: selected
+// first, as "Tout" does).
+void cutInto(engine::GamePlay &play, int pieces, bool selectFirst)
+{
+    for (int k : board::Board::cutSizes) {
+        for (; pieces % k == 0; pieces /= k) {
+            if (selectFirst)
+                play.selectAll();
+            play.cut(k);
+        }
+    }
+}
+
+// Keeps the first `count` pieces shown and erases the others.
+void keepFirst(engine::GamePlay &play, int count)
+{
+    play.selectNone();
+    int kept = 0;
+    for (int n = 1; n <= play.board().size(); ++n)
+        if (play.board().piece(n).shown && ++kept > count)
+            play.toggle(n);
+    play.eraseSelection();
+}
+
+// Answers the exercise waiting as a pupil would, with the game's inputs.
+void answer(engine::GamePlay &play)
+{
+    const engine::ActivityExercise &exercise = play.activityExercise();
+    switch (exercise.task) {
+    case Task::PlacePoint:
+        cutInto(play, exercise.target.denominator, false);
+        play.moveMarker(exercise.target.numerator);
+        return;
+    case Task::ReadPoint:
+        play.typeFraction(exercise.target.text());
+        return;
+    case Task::ShowOnCutStrip:
+        keepFirst(play, engine::piecesToKeep(exercise));
+        return;
+    case Task::CutToShow:
+        cutInto(play, exercise.pieces / exercise.target.denominator, true);
+        keepFirst(play, engine::piecesToKeep(exercise));
+        return;
+    }
+}
+
+// Whether the line or the board holds a right answer, judged as the game judges it.
+bool answered(const engine::GamePlay &play)
+{
+    const engine::ActivityExercise &exercise = play.activityExercise();
+    switch (exercise.task) {
+    case Task::PlacePoint:
+        return play.view().line.markerValue().equals(exercise.target);
+    case Task::ReadPoint:
+        return play.view().typed == exercise.target.text();
+    case Task::ShowOnCutStrip:
+    case Task::CutToShow:
+        const board::Report shown = board::report(play.board());
+        return engine::Fraction{shown.numerator, shown.commonDenominator}.equals(exercise.target);
+    }
+    return false;
+}
+
+// The right answer judged: its box closed and the pause run out, the next exercise waiting.
+QString scoreActivityPoint(engine::GamePlay &play)
+{
+    answer(play);
+    const engine::Answer judged = play.verify();
+    [&] { QCOMPARE(judged.boxes.size(), std::size_t(1)); }();
+    reply(play, judged);
+    for (int tick = 0; tick < engine::Game::pauseTicks; ++tick)
+        play.pauseTick();
+    return boxTexts(judged).value(0);
+}
+
+} // namespace
+
+class ActivitiesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void draws_data();
+    void draws();
+    void roadOfAnActivity_data();
+    void roadOfAnActivity();
+    void levelUp_data();
+    void levelUp();
+    void helpStepByStep_data();
+    void helpStepByStep();
+    void wrongAnswerSaysWhatWasExpected();
+    void numberLineInputs();
+    void gamesGoToTheJournal();
+    void reachedOnlyWithAPupil();
+    void backToTheStripsGame();
+
+private:
+    void chooseAlice();
+    std::string pupilPath() const { return folder_ + "Alice"; }
+
+    std::unique_ptr<QTemporaryDir> directory_;
+    std::string folder_;
+    PlainComputer computer_;
+    std::unique_ptr<engine::GamePlay> play_;
+};
+
+void ActivitiesTest::init()
+{
+    directory_ = std::make_unique<QTemporaryDir>();
+    folder_ = directory_->filePath("Eleves/").toStdString();
+    play_ = std::make_unique<engine::GamePlay>(folder_, computer_, 11);
+}
+
+void ActivitiesTest::cleanup()
+{
+    play_.reset();
+    directory_.reset();
+}
+
+void ActivitiesTest::chooseAlice()
+{
+    QVERIFY(play_->registerPupil("Alice").boxes.empty());
+    QVERIFY(play_->choosePupil("Alice").boxes.empty());
+}
+
+// Every exercise a level draws stays within its denominators, its line and its tasks, and
+// never repeats the one before.
+void ActivitiesTest::draws_data()
+{
+    QTest::addColumn<Activity>("activity");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<int>("maxDenominator");
+    QTest::addColumn<QList<int>>("tasks");
+
+    const auto tasks = [](std::initializer_list<Task> list) {
+        QList<int> numbers;
+        for (Task task : list)
+            numbers << int(task);
+        return numbers;
+    };
+    QTest::newRow("line 1") << Activity::NumberLine << 1 << 1 << 5 << tasks({Task::PlacePoint, Task::ReadPoint});
+    QTest::newRow("line 2") << Activity::NumberLine << 2 << 1 << 12 << tasks({Task::PlacePoint, Task::ReadPoint});
+    QTest::newRow("line 3") << Activity::NumberLine << 3 << 2 << 6 << tasks({Task::PlacePoint, Task::ReadPoint});
+    QTest::newRow("equal 1") << Activity::EqualFractions << 1 << 1 << 5 << tasks({Task::ShowOnCutStrip});
+    QTest::newRow("equal 2") << Activity::EqualFractions << 2 << 1 << 6 << tasks({Task::CutToShow});
+    QTest::newRow("equal 3") << Activity::EqualFractions << 3 << 1 << 6
+                             << tasks({Task::ShowOnCutStrip, Task::CutToShow});
+}
+
+void ActivitiesTest::draws()
+{
+    QFETCH(Activity, activity);
+    QFETCH(int, level);
+    QFETCH(int, units);
+    QFETCH(int, maxDenominator);
+    QFETCH(QList<int>, tasks);
+    engine::Random random(3);
+    engine::ActivityExercise before;
+    QSet<int> tasksDrawn;
+    QSet<int> denominatorsDrawn;
+    for (int draw = 0; draw < 400; ++draw) {
+        const engine::ActivityExercise exercise = engine::drawActivityExercise(activity, level, before, random);
+        QVERIFY(!(exercise == before));
+        const engine::Fraction &target = exercise.target;
+        QVERIFY(target.denominator >= 2 && target.denominator <= maxDenominator);
+        QCOMPARE(exercise.units, units);
+        tasksDrawn << int(exercise.task);
+        denominatorsDrawn << target.denominator;
+        if (activity == Activity::NumberLine) {
+            QVERIFY(target.numerator >= 1 && target.numerator < units * target.denominator);
+            QCOMPARE(exercise.pieces, target.denominator);
+        } else {
+            QVERIFY(target.numerator >= 1 && target.numerator < target.denominator);
+            QCOMPARE(target.reduced(), target);
+            QCOMPARE(exercise.pieces % target.denominator, 0);
+            QVERIFY(exercise.pieces >= 2 * target.denominator && exercise.pieces <= engine::maxPieces);
+        }
+        QVERIFY(!exercise.instruction.empty());
+        before = exercise;
+    }
+    QCOMPARE(QSet<int>(tasks.begin(), tasks.end()), tasksDrawn);
+    QCOMPARE(denominatorsDrawn.size(), maxDenominator - 1);
+}
+
+void ActivitiesTest::roadOfAnActivity_data()
+{
+    QTest::addColumn<Activity>("activity");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("number line") << Activity::NumberLine << " La droite graduée. Tu es Alice et tu joues au niveau 1.";
+    QTest::newRow("equal fractions") << Activity::EqualFractions
+                                     << " Fractions égales. Tu es Alice et tu joues au niveau 1.";
+}
+
+void ActivitiesTest::roadOfAnActivity()
+{
+    QFETCH(Activity, activity);
+    QFETCH(QString, caption);
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.chooseActivity(activity);
+    QCOMPARE(play.view().screen, Screen::Ready);
+    QCOMPARE(play.activity(), activity);
+    QCOMPARE(QString::fromStdString(play.view().caption), caption);
+    QCOMPARE(play.view().gameClock, (engine::ClockState{false, engine::activityStepInterval}));
+
+    const engine::Answer started = play.start();
+    QCOMPARE(play.view().screen, Screen::Playing);
+    QVERIFY(play.view().helpShown && !play.view().showMeEnabled && !play.view().stripsEnabled);
+    QCOMPARE(started.spoken.front(), play.view().instruction);
+    if (play.activityExercise().task == Task::PlacePoint)
+        QCOMPARE(started.spoken, (std::vector<std::string>{play.view().instruction, "0 sur 1, sur le 0"}));
+    QCOMPARE(play.view().instruction, play.activityExercise().instruction);
+    QCOMPARE(play.view().lineShown, activity == Activity::NumberLine);
+    QCOMPARE(play.board().exists(), activity == Activity::EqualFractions);
+
+    // A few exercises, whatever their tasks: each right answer scores and is said.
+    for (int point = 1; point <= 6; ++point) {
+        const QString said = scoreActivityPoint(play);
+        QVERIFY2(said.startsWith("C'est bien ! "), qPrintable(said));
+        QCOMPARE(play.view().score, point);
+    }
+    QVERIFY(!play.view().answerJudged);
+}
+
+// Ten points move the activity's level up, never the strips game's; at its last level a game
+// of ten points says so and stays there. The game is recorded as a result line of the
+// activity, the level line untouched, and the level is read back from it on the next start.
+void ActivitiesTest::levelUp_data()
+{
+    QTest::addColumn<Activity>("activity");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("levelAfter");
+
+    QTest::newRow("line, 10 points") << Activity::NumberLine << 1 << 10 << "Bravo !\rTu passes au niveau 2." << 2;
+    QTest::newRow("line, 9 points") << Activity::NumberLine << 1 << 9 << "Pas assez de points.\rTu restes au niveau 1."
+                                    << 1;
+    QTest::newRow("equal, 10 points at 2")
+        << Activity::EqualFractions << 2 << 10 << "Bravo !\rTu passes au niveau 3." << 3;
+    QTest::newRow("equal, 10 points at the last")
+        << Activity::EqualFractions << 3 << 10 << "Bravo !\rTu as réussi le dernier niveau." << 3;
+}
+
+void ActivitiesTest::levelUp()
+{
+    QFETCH(Activity, activity);
+    QFETCH(int, from);
+    QFETCH(int, points);
+    QFETCH(QString, message);
+    QFETCH(int, levelAfter);
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.chooseActivity(activity);
+    play.changeLevel(from - 1);
+    QCOMPARE(play.activityLevel(activity), from);
+    play.start();
+    for (int point = 0; point < points; ++point)
+        scoreActivityPoint(play);
+    QVERIFY(endGame(play).boxes.empty());
+    QCOMPARE(play.view().screen, Screen::GameOver);
+    QCOMPARE(QString::fromStdString(play.view().endMessage), message);
+    QCOMPARE(play.activityLevel(activity), levelAfter);
+    QCOMPARE(play.current().level, 1);
+    const std::vector<std::string> lines = fileLines(pupilPath());
+    QCOMPARE(lines[1], std::string("1"));
+    QCOMPARE(lines.back(), ::resultLine("15/12/2026", from, int(activity), points));
+    QCOMPARE(play.view().pupilLines, lines);
+
+    engine::GamePlay restarted(folder_, computer_, 5);
+    QVERIFY(restarted.choosePupil("Alice").boxes.empty());
+    QCOMPARE(restarted.activityLevel(activity), levelAfter);
+    const Activity other = activity == Activity::NumberLine ? Activity::EqualFractions : Activity::NumberLine;
+    QCOMPARE(restarted.activityLevel(other), 1);
+    QCOMPARE(restarted.current().level, 1);
+
+    play.playAgain();
+    QCOMPARE(play.activity(), activity);
+    QVERIFY(play.view().caption.ends_with("niveau " + std::to_string(levelAfter) + "."));
+}
+
+// "Aide" three times: the task said again, then the marks where to cut (and the pieces of
+// another size outlined), then the answer shown; once its box is closed the exercise starts
+// again, and its right answer scores nothing.
+void ActivitiesTest::helpStepByStep_data()
+{
+    QTest::addColumn<Activity>("activity");
+    QTest::addColumn<int>("level");
+    QTest::newRow("number line") << Activity::NumberLine << 1;
+    QTest::newRow("line to 2") << Activity::NumberLine << 3;
+    QTest::newRow("equal fractions") << Activity::EqualFractions << 3;
+}
+
+void ActivitiesTest::helpStepByStep()
+{
+    QFETCH(Activity, activity);
+    QFETCH(int, level);
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.chooseActivity(activity);
+    play.changeLevel(level - 1);
+    play.start();
+    QSet<int> tasksHelped;
+    for (int exercise = 0; exercise < 8; ++exercise) {
+        const engine::ActivityExercise asked = play.activityExercise();
+        tasksHelped << int(asked.task);
+
+        const engine::Answer restated = play.help();
+        QCOMPARE(play.view().helpText, engine::restatement(asked));
+        QCOMPARE(restated.spoken, std::vector<std::string>{play.view().helpText});
+        QCOMPARE(play.view().cueDivisions, 0);
+        QVERIFY(!play.view().showMeEnabled);
+
+        const engine::Answer cued = play.help();
+        QCOMPARE(play.view().cueDivisions, engine::cueDivisions(asked));
+        QCOMPARE(play.view().alikePieces, activity == Activity::EqualFractions ? asked.pieces : 0);
+        QCOMPARE(cued.spoken, std::vector<std::string>{play.view().helpText});
+        QVERIFY(play.view().showMeEnabled);
+
+        const int score = play.view().score;
+        const engine::Answer shown = play.help();
+        QCOMPARE(boxTexts(shown),
+                 QStringList{"Regarde bien la réponse, puis refais-le toi-même : cette fois, sans point."});
+        QVERIFY(answered(play));
+        QVERIFY(play.verify().boxes.empty()); // nothing is judged while the answer shows
+        reply(play, shown);
+        QVERIFY(!answered(play));
+        QCOMPARE(play.view().cueDivisions, 0);
+        QCOMPARE(play.activityExercise(), asked);
+
+        const QString said = scoreActivityPoint(play);
+        QVERIFY2(said.endsWith("\rPas de point cette fois : tu avais vu la réponse."), qPrintable(said));
+        QCOMPARE(play.view().score, score);
+    }
+    QCOMPARE(tasksHelped.size(), 2);
+}
+
+void ActivitiesTest::wrongAnswerSaysWhatWasExpected()
+{
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.chooseActivity(Activity::EqualFractions);
+    play.start();
+    const engine::ActivityExercise &asked = play.activityExercise();
+    QCOMPARE(asked.task, Task::ShowOnCutStrip);
+    keepFirst(play, engine::piecesToKeep(asked) + 1);
+    const engine::Answer judged = play.verify();
+    const std::string expected = "Non ! Il fallait " + std::to_string(engine::piecesToKeep(asked))
+        + " morceaux, tu en as " + std::to_string(engine::piecesToKeep(asked) + 1) + ".";
+    QCOMPARE(boxTexts(judged), QStringList{QString::fromStdString(expected)});
+    QCOMPARE(judged.spoken, std::vector<std::string>{expected});
+    QCOMPARE(play.view().score, 0);
+    reply(play, judged);
+    QVERIFY(!play.view().pauseClock.running);
+    // The pupil tries again on the same exercise.
+    keepFirst(play, engine::piecesToKeep(asked));
+    QVERIFY(boxTexts(play.verify()).value(0).startsWith("C'est bien ! "));
+    QCOMPARE(play.view().score, 1);
+}
+
+// The marker moves by graduations and is said at each move; the cut buttons cut the line; a
+// line to read takes neither.
+void ActivitiesTest::numberLineInputs()
+{
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.chooseActivity(Activity::NumberLine);
+    play.start();
+    while (play.activityExercise().task != Task::PlacePoint)
+        scoreActivityPoint(play);
+    QCOMPARE(play.view().line.divisions(), 1);
+    QCOMPARE(play.cut(2).spoken, std::vector<std::string>{"0 sur 2, sur le 0"});
+    QCOMPARE(play.moveMarker(1).spoken, std::vector<std::string>{"1 sur 2, entre 0 et 1"});
+    QCOMPARE(play.cut(2).spoken, std::vector<std::string>{"2 sur 4, entre 0 et 1"});
+    QCOMPARE(play.placeMarker(9).spoken, std::vector<std::string>{"4 sur 4, sur le 1"});
+    QCOMPARE(play.view().markerPosition, std::string("4 sur 4, sur le 1"));
+    QCOMPARE(play.view().shownNumerator, 4);
+    QCOMPARE(play.view().shownDenominator, 4);
+    play.cut(5);
+    QCOMPARE(boxTexts(play.cut(2)), QStringList{});
+    QCOMPARE(boxTexts(play.cut(2)), QStringList{"Impossible de couper : les graduations seraient trop serrées."});
+    QCOMPARE(play.view().line.divisions(), 40);
+    reply(play, play.showMe()); // a fresh line, the cuts above being no answer
+
+    while (play.activityExercise().task != Task::ReadPoint)
+        scoreActivityPoint(play);
+    const engine::NumberLine toRead = play.view().line;
+    QCOMPARE(play.view().readMark, play.activityExercise().target.numerator);
+    play.cut(2);
+    play.moveMarker(1);
+    QCOMPARE(play.view().line, toRead);
+}
+
+// Each activity's games go to the journal with their own activity and level; a game of the
+// strips left for an activity, as left early.
+void ActivitiesTest::gamesGoToTheJournal()
+{
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.play();
+    play.start();
+    play.chooseActivity(Activity::NumberLine);
+    play.changeLevel(+1);
+    play.start();
+    scoreActivityPoint(play);
+    endGame(play);
+    play.chooseActivity(Activity::EqualFractions);
+    play.start();
+    play.changePupil();
+
+    std::ifstream file(pupils::journalFolder(folder_) + "Alice", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const pupils::Journal journal = pupils::readJournal(bytes);
+    using End = pupils::JournalEntry::End;
+    QCOMPARE(journal.entries.size(), std::size_t(3));
+    QCOMPARE(journal.entries[0].activity, 1);
+    QVERIFY(journal.entries[0].end == End::LeftEarly);
+    QCOMPARE(journal.entries[1].activity, 3);
+    QCOMPARE(journal.entries[1].level, 2);
+    QCOMPARE(journal.entries[1].points, 1);
+    QVERIFY(journal.entries[1].end == End::TimeUp);
+    QCOMPARE(journal.entries[2].activity, 4);
+    QCOMPARE(journal.entries[2].level, 1);
+    QVERIFY(journal.entries[2].end == End::LeftEarly);
+}
+
+void ActivitiesTest::reachedOnlyWithAPupil()
+{
+    engine::GamePlay &play = *play_;
+    play.chooseActivity(Activity::NumberLine);
+    QCOMPARE(play.view().screen, Screen::Welcome);
+    QCOMPARE(play.activity(), Activity::Strips);
+    QVERIFY(play.help().spoken.empty());
+}
+
+// A game of the strips under way is left for an activity as "Changer de joueur" leaves it, and
+// "Jouer" brings the strips game back as it was.
+void ActivitiesTest::backToTheStripsGame()
+{
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.play();
+    play.start();
+    scorePoint(play);
+    play.chooseActivity(Activity::EqualFractions);
+    QCOMPARE(play.activity(), Activity::EqualFractions);
+    const std::vector<std::string> lines = fileLines(pupilPath());
+    QCOMPARE(lines.back(), pupils::gameResult(1, 1, 1, "15/12/2026").line);
+    play.changePupil();
+    play.play();
+    QCOMPARE(play.activity(), Activity::Strips);
+    QVERIFY(!play.view().lineShown && !play.view().helpShown);
+    play.start();
+    QVERIFY(play.view().instruction.starts_with(" Coupe une bande unité en "));
+    QCOMPARE(play.view().gameClock.interval, 2000);
+}
+
+QTEST_APPLESS_MAIN(ActivitiesTest)
+#include "activities_test.moc"

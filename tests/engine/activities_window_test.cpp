@@ -1,0 +1,227 @@
+// What the window shows of the activities: reached from the welcome panel and the menu once a
+// pupil is chosen, the number line played with the keyboard and the mouse and said to a screen
+// reader, help step by step, and the strip's pieces of another size outlined.
+
+#include "engine/activitylevels.h"
+#include "support/gamefixture.h"
+#include "support/window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+using Task = engine::ActivityExercise::Task;
+
+namespace {
+
+std::vector<std::string> heard; // the names assistive technology was told, in order
+
+// Closes the pause after a right answer: the next exercise waits.
+void runOutThePause(TForm1 &form)
+{
+    for (int tick = 0; tick < engine::Game::pauseTicks; ++tick)
+        form.Timer3->tick();
+}
+
+// Reads the fraction at the mark into the field and presses "Vérifier".
+void readTheMark(TForm1 &form)
+{
+    form.EFraction->setText(form.game.activityExercise().target.text());
+    form.BitBtn5->click();
+    runOutThePause(form);
+}
+
+} // namespace
+
+class ActivitiesWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { game = std::make_unique<GameFixture>(); }
+    void cleanup() { game.reset(); }
+
+    void reachedOncePupilChosen();
+    void numberLineByKeyboard();
+    void numberLineByMouse();
+    void helpShown();
+    void equalFractionsOutlined();
+
+private:
+    // Léa chosen, the number line started at a placing exercise.
+    void startPlacing();
+    // A key pressed and released on the window shown, delivered to whatever has the focus.
+    void key(QKeyCombination combination)
+    {
+        QTest::keyClick(game->form().widget()->windowHandle(), combination.key(), combination.keyboardModifiers());
+        QCoreApplication::sendPostedEvents();
+    }
+    std::unique_ptr<GameFixture> game;
+};
+
+void ActivitiesWindowTest::reachedOncePupilChosen()
+{
+    TForm1 &form = game->form();
+    QVERIFY(!form.BitDroite->enabled() && !form.BitEgales->enabled());
+    QVERIFY(!form.MenuItem11->enabled() && !form.MenuItem12->enabled());
+    support::writePupil(form, "Léa", 4);
+    support::choose(form, "Léa");
+    QVERIFY(form.BitDroite->enabled() && form.BitEgales->enabled());
+    QVERIFY(form.MenuItem11->enabled() && form.MenuItem12->enabled());
+
+    form.MenuItem12->click();
+    QVERIFY(form.commence->visible());
+    QCOMPARE(form.caption(), std::string(" Fractions égales. Tu es Léa et tu joues au niveau 1."));
+    form.commence->click();
+    QVERIFY(form.Dpanel->visible() && !form.Droite->visible());
+    QVERIFY(form.BitAide->visible() && form.BitMontre->visible() && !form.BitMontre->enabled());
+    QCOMPARE(form.Timer2->interval(), engine::activityStepInterval);
+
+    form.MenuItem11->click();
+    form.commence->click();
+    QVERIFY(form.Droite->visible() && !form.Dpanel->visible());
+    QVERIFY(!form.BitTout->visible() && !form.BitEffacer->visible());
+
+    form.MenuItem6->click(); // "Changer de joueur"
+    form.BitBtn1->click(); // "Jouer": the strips game, at its own level
+    form.commence->click();
+    QVERIFY(!form.Droite->visible() && !form.BitAide->visible());
+    QCOMPARE(form.game.current().level, 4);
+}
+
+void ActivitiesWindowTest::startPlacing()
+{
+    TForm1 &form = game->form();
+    support::writePupil(form, "Léa", 1);
+    support::choose(form, "Léa");
+    form.BitDroite->click();
+    form.commence->click();
+    while (form.game.activityExercise().task != Task::PlacePoint) {
+        QVERIFY(form.EFraction->visible());
+        readTheMark(form);
+    }
+    QVERIFY(!form.EFraction->visible());
+}
+
+// Cut buttons by their keys, the marker by the arrows, "Vérifier" by Alt+V; the line's name
+// says where the marker stands at every move.
+void ActivitiesWindowTest::numberLineByKeyboard()
+{
+    TForm1 &form = game->form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(form.widget()));
+    startPlacing();
+    const engine::Fraction target = form.game.activityExercise().target;
+    const int score = form.game.view().score;
+    int rest = target.denominator;
+    for (const CutButton &button : cutButtons)
+        for (; rest % button.parts == 0; rest /= button.parts)
+            key(QKeySequence::fromString(button.shortcut)[0]);
+    QCOMPARE(form.game.view().line.divisions(), target.denominator);
+
+    heard.clear();
+    toolkit::setAccessibilityListener([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::NameChanged)
+            if (auto *widget = qobject_cast<QWidget *>(event->object()))
+                heard.push_back(widget->accessibleName().toStdString());
+    });
+    form.Droite->widget()->setFocus();
+    for (int step = 0; step < target.numerator + 1; ++step)
+        key(Qt::Key_Right);
+    key(Qt::Key_Left);
+    toolkit::setAccessibilityListener(nullptr);
+    const std::string said = engine::markerPosition(form.game.view().line);
+    QCOMPARE(form.game.view().line.marker(), target.numerator);
+    QCOMPARE(form.Droite->widget()->accessibleName().toStdString(), said);
+    QCOMPARE(heard.size(), std::size_t(target.numerator + 2));
+    QCOMPARE(heard.back(), said);
+    QCOMPARE(form.Ldivid->caption(), std::to_string(target.numerator));
+    QCOMPARE(form.Ldiviz->caption(), std::to_string(target.denominator));
+
+    key(Qt::AltModifier | Qt::Key_V);
+    QCOMPARE(game->boxes().messages.back(), "C'est bien ! " + target.text());
+    QCOMPARE(form.game.view().score, score + 1);
+}
+
+// A press or a drag puts the marker on the nearest graduation.
+void ActivitiesWindowTest::numberLineByMouse()
+{
+    startPlacing();
+    TForm1 &form = game->form();
+    form.BitBtn8->click(); // in 3
+    form.BitBtn7->click(); // in 2: sixths
+    QWidget *line = form.Droite->widget();
+    const int width = line->width() - 2 * toolkit::NumberLineSurface::margin;
+    const int at4 = toolkit::NumberLineSurface::margin + 4 * width / 6;
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(at4 + 10, line->height() / 2));
+    QCOMPARE(form.game.view().line.marker(), 4);
+    QTest::mousePress(line, Qt::LeftButton, {}, QPoint(at4, 40));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(toolkit::NumberLineSurface::margin + 5, 40),
+                     line->mapToGlobal(QPointF(toolkit::NumberLineSurface::margin + 5, 40)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &drag);
+    QCOMPARE(form.game.view().line.marker(), 0);
+    QCOMPARE(form.Droite->accessibleName(), std::string("0 sur 6, sur le 0"));
+}
+
+// "Aide" (F1 too) three times: the task said again, the marks where to cut, the answer shown
+// under its box; "Montre-moi" only once the marks are shown.
+void ActivitiesWindowTest::helpShown()
+{
+    startPlacing();
+    TForm1 &form = game->form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(form.widget()));
+    const engine::ActivityExercise asked = form.game.activityExercise();
+    QVERIFY(!form.LAide->visible());
+    key(Qt::Key_F1);
+    QVERIFY(form.LAide->visible());
+    QCOMPARE(form.LAide->caption(), engine::restatement(asked));
+    form.BitAide->click();
+    QCOMPARE(form.game.view().cueDivisions, asked.target.denominator);
+    QVERIFY(form.BitMontre->enabled());
+    std::string shownWhileOpen;
+    game->boxes().whileOpen = [&](const std::string &) {
+        shownWhileOpen
+            = std::to_string(form.game.view().line.marker()) + "/" + std::to_string(form.game.view().line.divisions());
+    };
+    form.BitMontre->click();
+    game->boxes().whileOpen = nullptr;
+    QCOMPARE(shownWhileOpen, asked.target.text());
+    QCOMPARE(game->boxes().messages.back(),
+             std::string("Regarde bien la réponse, puis refais-le toi-même : cette fois, sans point."));
+    QCOMPARE(form.game.view().line.divisions(), 1);
+    QCOMPARE(form.LAide->caption(), std::string("À toi !"));
+}
+
+// With the marks where to cut shown, a piece cut to another size is outlined in red, and the
+// ruler under the strip marks where to cut.
+void ActivitiesWindowTest::equalFractionsOutlined()
+{
+    TForm1 &form = game->form();
+    support::writePupil(form, "Léa", 1);
+    support::choose(form, "Léa");
+    form.BitEgales->click();
+    form.commence->click();
+    form.BitAide->click();
+    form.BitAide->click();
+    QVERIFY(form.Regle->visible());
+    const int cue = engine::cueDivisions(form.game.activityExercise());
+    QCOMPARE(form.Regle->accessibleName(), "Chaque unité en " + std::to_string(cue) + " morceaux");
+    const int first = [&] {
+        for (int n = 1; n <= form.game.board().size(); ++n)
+            if (form.game.board().piece(n).shown)
+                return n;
+        return 0;
+    }();
+    QCOMPARE(support::drawnPiece(form, first).pen, toolkit::Colour(board::colours::pen));
+    support::click(form, {first});
+    form.BitBtn7->click();
+    const int last = form.game.board().size();
+    QCOMPARE(support::drawnPiece(form, last).pen, toolkit::Colour(0x0000FF));
+    QCOMPARE(support::drawnPiece(form, first + 1).pen, toolkit::Colour(board::colours::pen));
+}
+
+QTEST_MAIN(ActivitiesWindowTest)
+#include "activities_window_test.moc"
