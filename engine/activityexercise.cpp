@@ -2,6 +2,7 @@
 
 #include "activitylevels.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace engine {
@@ -39,12 +40,18 @@ ActivityExercise drawOnce(Activity activity, int level, Random &random)
 
 } // namespace
 
-ActivityExercise drawActivityExercise(Activity activity, int level, const ActivityExercise &before, Random &random)
+ActivityExercise drawActivityExercise(Activity activity, int level, RecentExercises &recent, Random &random)
 {
+    const auto isRecent = [&recent](const ActivityExercise &drawn) {
+        return std::find(recent.begin(), recent.end(), drawn) != recent.end();
+    };
     ActivityExercise exercise = drawOnce(activity, level, random);
-    // A few more draws find another one: every level has many.
-    for (int tries = 0; tries < 20 && exercise == before; ++tries)
+    // Bounded, so that a draw always ends; the chance that all fail is negligible.
+    for (int tries = 0; tries < 100 && isRecent(exercise); ++tries)
         exercise = drawOnce(activity, level, random);
+    recent.push_back(exercise);
+    if (recent.size() > recentExercisesKept)
+        recent.erase(recent.begin());
     return exercise;
 }
 

@@ -5,6 +5,7 @@
 #include "random.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -26,8 +27,13 @@ struct ActivityExercise
     bool operator==(const ActivityExercise &) const = default;
 };
 
-// The next exercise of an activity at a level (1 to 3), never the same as the one before.
-ActivityExercise drawActivityExercise(Activity activity, int level, const ActivityExercise &before, Random &random);
+// Exercises drawn lately, the latest last: the next draw avoids them.
+using RecentExercises = std::vector<ActivityExercise>;
+constexpr std::size_t recentExercisesKept = 3;
+
+// The next exercise of an activity at a level (1 to 3), none of the recent ones (every level
+// has at least 19 to draw from), then kept among them.
+ActivityExercise drawActivityExercise(Activity activity, int level, RecentExercises &recent, Random &random);
 
 // The task said again, in other words, as the first step of help.
 std::string restatement(const ActivityExercise &exercise);

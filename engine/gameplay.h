@@ -140,6 +140,7 @@ private:
     std::map<int, Continuation> waitingReplies_;
     int lastReply_ = 0;
     ActivityExercise exercise_; // of the activity under way
+    RecentExercises recentExercises_;
     enum class HelpStep { None, Restated, Cued };
     HelpStep helpStep_ = HelpStep::None;
     bool demonstrated_ = false; // the answer was shown: the exercise is replayed for no point

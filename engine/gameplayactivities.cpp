@@ -43,6 +43,7 @@ Answer GamePlay::chooseActivity(Activity activity)
     keepGamePlayed();
     record(answer, false);
     view_.activity = activity;
+    recentExercises_.clear();
     newGame();
     return answer;
 }
@@ -75,7 +76,7 @@ void GamePlay::setUpActivity()
 
 void GamePlay::proposeActivity(Answer &answer)
 {
-    exercise_ = drawActivityExercise(view_.activity, levelOf(view_.activity), exercise_, random_);
+    exercise_ = drawActivityExercise(view_.activity, levelOf(view_.activity), recentExercises_, random_);
     demonstrated_ = false;
     game_.judging = false;
     answer.spoken.push_back(exercise_.instruction); // then where the marker stands, if any

@@ -147,7 +147,7 @@ void ActivitiesTest::chooseAlice()
 }
 
 // Every exercise a level draws stays within its denominators, its line and its tasks, and
-// never repeats the one before.
+// never repeats any of the three before.
 void ActivitiesTest::draws_data()
 {
     QTest::addColumn<Activity>("activity");
@@ -179,12 +179,15 @@ void ActivitiesTest::draws()
     QFETCH(int, maxDenominator);
     QFETCH(QList<int>, tasks);
     engine::Random random(3);
-    engine::ActivityExercise before;
+    engine::RecentExercises recent;
     QSet<int> tasksDrawn;
     QSet<int> denominatorsDrawn;
     for (int draw = 0; draw < 400; ++draw) {
-        const engine::ActivityExercise exercise = engine::drawActivityExercise(activity, level, before, random);
-        QVERIFY(!(exercise == before));
+        const engine::RecentExercises before = recent;
+        const engine::ActivityExercise exercise = engine::drawActivityExercise(activity, level, recent, random);
+        QVERIFY(std::find(before.begin(), before.end(), exercise) == before.end());
+        QCOMPARE(recent.back(), exercise);
+        QVERIFY(recent.size() <= engine::recentExercisesKept);
         const engine::Fraction &target = exercise.target;
         QVERIFY(target.denominator >= 2 && target.denominator <= maxDenominator);
         QCOMPARE(exercise.units, units);
@@ -200,7 +203,6 @@ void ActivitiesTest::draws()
             QVERIFY(exercise.pieces >= 2 * target.denominator && exercise.pieces <= engine::maxPieces);
         }
         QVERIFY(!exercise.instruction.empty());
-        before = exercise;
     }
     QCOMPARE(QSet<int>(tasks.begin(), tasks.end()), tasksDrawn);
     QCOMPARE(denominatorsDrawn.size(), maxDenominator - 1);
