@@ -5,8 +5,8 @@
 namespace engine {
 
 // The levels of an activity beside the strips game. Each activity has three, climbed by the
-// strips game's rule (enough points in one game); its games run on a clock of this step, the
-// one place a time allowance would change.
+// strips game's rule (enough points in one game); its games run on a clock of this step,
+// slowed as the strips game's by the class's time allowance.
 constexpr int activityLevels = pupils::ownLevelLastLevel;
 constexpr int activityStepInterval = 4000; // ms per step of an activity's game clock
 

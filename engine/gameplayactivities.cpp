@@ -66,7 +66,7 @@ void GamePlay::setUpActivity()
     view_.lineShown = false;
     view_.typedShown = false;
     view_.helpShown = false;
-    view_.gameClock.interval = activityStepInterval;
+    view_.gameClock.interval = activityStepInterval * slowness(game_.allowance);
     game_.restart();
     view_.caption = " " + activityName(view_.activity) + ". Tu es " + pupils::shownName(pupil_.name)
         + " et tu joues au niveau " + std::to_string(levelOf(view_.activity)) + ".";

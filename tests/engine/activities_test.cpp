@@ -15,6 +15,7 @@ using engine::Screen;
 using Task = engine::ActivityExercise::Task;
 
 Q_DECLARE_METATYPE(engine::Activity)
+Q_DECLARE_METATYPE(engine::TimeAllowance)
 
 namespace {
 
@@ -116,6 +117,8 @@ private slots:
     void gamesGoToTheJournal();
     void reachedOnlyWithAPupil();
     void backToTheStripsGame();
+    void timeAllowance_data();
+    void timeAllowance();
 
 private:
     void chooseAlice();
@@ -479,6 +482,33 @@ void ActivitiesTest::backToTheStripsGame()
     play.start();
     QVERIFY(play.view().instruction.starts_with(" Coupe une bande unité en "));
     QCOMPARE(play.view().gameClock.interval, 2000);
+}
+
+// The class's time allowance slows an activity's clock as it slows the strips game's; without
+// a limit the clock never runs and the pupil ends the game.
+void ActivitiesTest::timeAllowance_data()
+{
+    QTest::addColumn<engine::TimeAllowance>("allowance");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("normal") << engine::TimeAllowance::Normal << true << engine::activityStepInterval;
+    QTest::newRow("x2") << engine::TimeAllowance::Double << true << 2 * engine::activityStepInterval;
+    QTest::newRow("x3") << engine::TimeAllowance::Triple << true << 3 * engine::activityStepInterval;
+    QTest::newRow("unlimited") << engine::TimeAllowance::Unlimited << false << engine::activityStepInterval;
+}
+
+void ActivitiesTest::timeAllowance()
+{
+    QFETCH(engine::TimeAllowance, allowance);
+    QFETCH(bool, running);
+    QFETCH(int, interval);
+    engine::GamePlay &play = *play_;
+    play.setTimeAllowance(allowance);
+    chooseAlice();
+    play.chooseActivity(Activity::NumberLine);
+    play.start();
+    QCOMPARE(play.view().gameClock, (engine::ClockState{running, interval}));
+    QCOMPARE(play.view().finishShown, !running);
 }
 
 QTEST_APPLESS_MAIN(ActivitiesTest)
