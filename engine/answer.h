@@ -37,6 +37,9 @@ struct Answer
     std::vector<Box> boxes; // in order
     bool quit = false; // end the program once the boxes are shown
     PieceRange pieces;
+    // Texts for the pupil's screen reader to say as they appear, in order: a new exercise's
+    // instruction, a judgement, the result of a game, the outcome of a registration.
+    std::vector<std::string> spoken;
 };
 
 } // namespace engine

@@ -72,7 +72,7 @@ private:
     void newGame();
     void setUpLevel();
     void restartGame();
-    void propose();
+    void propose(Answer &answer);
     void hideSelectionTools();
     void showSelectionTools();
     void clearBoard(Answer &answer);
@@ -85,6 +85,7 @@ private:
     void keepGamePlayed();
     void ask(Answer &answer, Box::Kind kind, std::string text, Continuation then);
     void tell(Answer &answer, std::string text);
+    void answerRegistration(Answer &answer, std::string text);
     void fail(Answer &answer, std::string text);
     bool hasFile(const std::string &name) const;
 

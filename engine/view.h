@@ -29,7 +29,7 @@ struct ClockState
 struct GameView
 {
     Screen screen = Screen::Welcome;
-    std::string caption = "Titre";
+    std::string caption = "Fractions"; // the window's title
 
     std::string instruction = "Travail sur le fractionnement. La consigne : ...";
     bool answerJudged = false; // the instruction's colour: waiting, or judged
@@ -59,6 +59,7 @@ struct GameView
     int pupilLinesRevision = 0;
     std::vector<std::string> pupilNames; // the names to choose from, under "Qui joue ?"
     int pupilNamesRevision = 0;
+    std::string registrationMessage; // the line under the name field: what the last registration did
 
     ClockState tickCounter{true, 456}; // counts ticks that every draw mixes in
     ClockState gameClock{false, 1000};

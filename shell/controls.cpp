@@ -44,6 +44,7 @@ const std::vector<ControlRow> &form1Controls()
         {"MenuItem8", bind<&TForm1::MenuItem8>},   {"MenuItem9", bind<&TForm1::MenuItem9>},
         {"MenuItem10", bind<&TForm1::MenuItem10>}, {"Timer1", bind<&TForm1::Timer1>},
         {"Timer2", bind<&TForm1::Timer2>},         {"Timer3", bind<&TForm1::Timer3>},
+        {"LInscrit", bind<&TForm1::LInscrit>},
     };
     return rows;
 }

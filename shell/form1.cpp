@@ -1,8 +1,8 @@
 #include "form1.h"
 
 #include "controls.h"
-#include "handlers.h"
 #include "form1layout.h"
+#include "handlers.h"
 
 #include <random>
 
@@ -33,6 +33,15 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     Dpanel->setBounds(30, 75, board::Board::surfaceWidth, board::Board::surfaceHeight);
     Dpanel->setSource(&pieces_);
     Dpanel->setOnPress([this](int index) { FShapeMouseDown(index + 1); });
+    Dpanel->setOnKey([this](char32_t key) {
+        if (key != U'r' && key != U'R')
+            return false;
+        Bilan();
+        return true;
+    });
+    Dpanel->setAccessibleName(pieces_.boardName());
+    Dpanel->setAccessibleDescription("Flèches : choisir un morceau. Espace : le sélectionner. R : le bilan.");
+    Edit2->setOnReturn([this] { Button5Click(Button5); });
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so
     // that an idle window never wakes the machine.
     Timer1->setCounting(true);

@@ -2,6 +2,7 @@
 
 #include "boardpieces.h"
 #include "engine/gameplay.h"
+#include "toolkit/announcer.h"
 #include "toolkit/boardsurface.h"
 #include "toolkit/button.h"
 #include "toolkit/combobox.h"
@@ -79,6 +80,7 @@ public:
     toolkit::ListBox *ListBox1 = nullptr;
     toolkit::Button *BitBtn12 = nullptr;
     toolkit::Label *Label2 = nullptr;
+    toolkit::Label *LInscrit = nullptr;
     toolkit::MenuItem *MenuItem1 = nullptr;
     toolkit::MenuItem *MenuItem2 = nullptr;
     toolkit::MenuItem *MenuItem3 = nullptr;
@@ -172,6 +174,7 @@ private:
     };
     Drawn drawn_;
     BoardPieces pieces_{game.board()};
+    toolkit::Announcer announcer_{*this}; // says the game's news to the screen reader
 
 public:
     // The board, drawn from the game's pieces; shown while a board exists.

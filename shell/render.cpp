@@ -48,6 +48,7 @@ void applyClock(toolkit::Timer &timer, const engine::ClockState &wished, engine:
 bool TForm1::apply(const engine::Answer &answer)
 {
     render(answer.pieces);
+    announcer_.say(answer.spoken);
     bool quit = answer.quit;
     for (const engine::Box &box : answer.boxes) {
         const bool choice = showBox(box);
@@ -79,6 +80,7 @@ void TForm1::render(const engine::PieceRange &pieces)
     BitBtn6->setCaption(view.singularStrips ? "Bande unité" : "Bandes unité");
     Lunite->setCaption(view.singularStrips ? "unité" : "unités");
     BitBtn1->setEnabled(view.playEnabled);
+    LInscrit->setCaption(view.registrationMessage);
 
     BitEffacer->setVisible(view.reportShown);
     Ldivid->setVisible(view.reportShown);
@@ -186,6 +188,8 @@ void TForm1::lescore(int v)
 void TForm1::renderBoard(const engine::PieceRange &pieces)
 {
     Dpanel->setVisible(game.board().exists());
-    if (!pieces.empty())
-        Dpanel->piecesChanged(pieces.first, pieces.last);
+    if (pieces.empty())
+        return;
+    Dpanel->piecesChanged(pieces.first, pieces.last);
+    Dpanel->setAccessibleName(pieces_.boardName());
 }

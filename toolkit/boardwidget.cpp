@@ -136,6 +136,8 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
         surface_.press(surface_.cursor());
         return;
     }
+    if (const QString text = event->text(); text.size() == 1 && surface_.typed(text.toUcs4().value(0)))
+        return;
     QFrame::keyPressEvent(event);
 }
 
