@@ -141,10 +141,14 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
     QFrame::keyPressEvent(event);
 }
 
+// Qt tells assistive technology that the board took the focus once this event is over: the
+// piece under the cursor is told after it, so that a screen reader ends on the piece.
 void BoardWidget::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
-    cursorMoved();
+    updateRing();
+    QMetaObject::invokeMethod(
+        this, [this] { noteBoardCursorMoved(*this); }, Qt::QueuedConnection);
 }
 
 void BoardWidget::focusOutEvent(QFocusEvent *event)

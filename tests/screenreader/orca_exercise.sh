@@ -73,7 +73,17 @@ pids+=($!)
 sleep 1
 
 log=$work/orca.log
-orca --debug-file="$log" >/dev/null 2>&1 &
+# Orca with its debug log written line by line, so that what it says can be read at once.
+/usr/bin/python3 - "$log" >/dev/null 2>&1 <<'PY' &
+import builtins, runpy, sys
+log = sys.argv[1]
+plain_open = builtins.open
+def line_by_line(file, mode="r", *args, **kwargs):
+    return plain_open(file, mode, 1) if file == log else plain_open(file, mode, *args, **kwargs)
+builtins.open = line_by_line
+sys.argv = ["orca", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+PY
 pids+=($!)
 
 # What Orca said, an utterance a line.
@@ -90,43 +100,41 @@ wait_said() {
     echo "not heard within $2 s: $1"
     return 1
 }
-# Waits until Orca has said something new besides the key's echo, then kept quiet for a
-# second; 8 s at most.
-settle() {
-    local before=$1 last quiet=0
+# Waits until Orca has kept quiet for 1.2 s, 10 s at most: what it says of one
+# key never mixes with the next.
+quiet() {
+    local last now still=0
     last=$(count)
-    for _ in $(seq 80); do
+    for _ in $(seq 100); do
         sleep 0.1
-        local now
         now=$(count)
         if [ "$now" -ne "$last" ]; then
             last=$now
-            quiet=0
-        elif [ "$now" -gt "$before" ]; then
-            quiet=$((quiet + 1))
-            [ "$quiet" -ge 10 ] && return
+            still=0
+        else
+            still=$((still + 1))
+            [ "$still" -ge 12 ] && return
         fi
     done
 }
 key() {
-    local before
-    before=$(count)
+    quiet
     xdotool key --delay 100 "$@"
-    settle "$before"
+    quiet
 }
 type_text() {
-    local before
-    before=$(count)
+    quiet
     xdotool type --delay 100 "$1"
-    settle "$before"
+    quiet
 }
-# Presses a key until Orca's answer matches a pattern, a dozen times at most.
+# Presses a key until Orca's last words match a pattern, a dozen times at most: the focus is
+# then where the pattern says.
 press_until() {
-    local before
+    quiet
+    news | tail -n 2 | grep -q -- "$2" && return 0
     for _ in $(seq 14); do
-        before=$(count)
         key "$1"
-        news | tail -n +$((before + 1)) | grep -q -- "$2" && return 0
+        news | tail -n 2 | grep -q -- "$2" && return 0
     done
     echo "not reached: $2"
     return 1
@@ -152,19 +160,19 @@ key space
 press_until shift+Tab "Qui joue"
 key ctrl+a
 type_text "Lea"
-press_until Tab "Jouer"
+press_until Tab "Jouer push button"
 key space
 key Return
 wait_said "morceaux identiques" 10
 parts=$(said | grep -o "en [0-9]* morceaux identiques" | head -n 1 | grep -o "[0-9][0-9]*")
 # A unit strip, selected, cut as asked, then judged; the box closed.
-press_until Tab "Bande unité"
+press_until Tab "Bande unité push button"
 key space
 press_until Tab "1/1"
 key space
-press_until Tab "Coupe en ${parts:-2} "
+press_until Tab "Coupe en ${parts:-2} push button"
 key space
-press_until Tab "Vérifier"
+press_until Tab "Vérifier push button"
 key space
 wait_said "C'est bien\|Non !" 10
 key Return

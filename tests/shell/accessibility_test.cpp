@@ -308,7 +308,7 @@ void AccessibilityTest::theFocusedPieceIsReported()
     QAccessible::setActive(true);
     form().Dpanel->widget()->setFocus();
     QTRY_VERIFY(form().Dpanel->widget()->hasFocus());
-    QCOMPARE(countOf(QAccessible::Focus, QStringLiteral("1/1, morceau 1 sur 1")), 1);
+    QTRY_COMPARE(countOf(QAccessible::Focus, QStringLiteral("1/1, morceau 1 sur 1")), 1);
     QAccessibleInterface *piece = board()->child(0);
     QVERIFY(piece->state().focused);
     QVERIFY(piece->state().focusable);
