@@ -6,6 +6,8 @@
 #include "toolkit/canvas.h"
 #include "toolkit/dialogs.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr toolkit::Colour jaunePale = 0xD9FFFF; // the instruction line while an exercise waits
@@ -48,7 +50,13 @@ void applyClock(toolkit::Timer &timer, const engine::ClockState &wished, engine:
 bool TForm1::apply(const engine::Answer &answer)
 {
     render(answer.pieces);
-    announcer_.say(answer.spoken);
+    // A box is read by the screen reader as it opens: what it says is not said twice.
+    std::vector<std::string> said;
+    for (const std::string &text : answer.spoken)
+        if (std::none_of(answer.boxes.begin(), answer.boxes.end(),
+                         [&text](const engine::Box &box) { return box.text == text; }))
+            said.push_back(text);
+    announcer_.say(said);
     bool quit = answer.quit;
     for (const engine::Box &box : answer.boxes) {
         const bool choice = showBox(box);

@@ -73,7 +73,8 @@ pids+=($!)
 sleep 1
 
 log=$work/orca.log
-# Orca with its debug log written line by line, so that what it says can be read at once.
+# Orca with its debug log written line by line, so that what it says can be read at once, and
+# no braille display.
 /usr/bin/python3 - "$log" >/dev/null 2>&1 <<'PY' &
 import builtins, runpy, sys
 log = sys.argv[1]
@@ -81,7 +82,7 @@ plain_open = builtins.open
 def line_by_line(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, 1) if file == log else plain_open(file, mode, *args, **kwargs)
 builtins.open = line_by_line
-sys.argv = ["orca", "--debug-file=" + log]
+sys.argv = ["orca", "--disable=braille", "--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 PY
 pids+=($!)

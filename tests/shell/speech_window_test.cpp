@@ -141,8 +141,8 @@ void SpeechWindowTest::registrationIsShownAndSaid()
     QVERIFY(fixture_->boxes().messages.empty() && fixture_->boxes().errors.empty());
 }
 
-// The instruction when the game starts, the judgement before its box, the next instruction
-// after the pause, and the result once the end's box is closed.
+// The instruction when the game starts, the result once the end's box is closed; a judgement
+// is read from its own box, never said twice.
 void SpeechWindowTest::aGameIsSaid()
 {
     QStringList heardAtBox;
@@ -155,14 +155,12 @@ void SpeechWindowTest::aGameIsSaid()
     form().Eunite->setText("2");
     form().BitBtn6->click();
     form().BitBtn5->click(); // two strips: wrong
-    QCOMPARE(heardAtBox.size(), 2);
-    QVERIFY2(heardAtBox.last().startsWith(QStringLiteral("Non ! ")), qPrintable(heardAtBox.last()));
-    QVERIFY(!heardAtBox.last().contains(QLatin1Char('\n')) && !heardAtBox.last().contains(QLatin1Char('\r')));
+    QVERIFY(fixture_->boxes().messages.back().starts_with("Non !\r"));
+    QCOMPARE(heardAtBox, QStringList{first});
 
     support::runOutTheClock(form());
     QCOMPARE(fixture_->boxes().messages.back(), std::string("C'est fini pour cette fois."));
-    QCOMPARE(announced().last(), QStringLiteral("Pas de point cette fois. Tu restes au niveau 1."));
-    QCOMPARE(announced().size(), 3);
+    QCOMPARE(announced(), QStringList({first, QStringLiteral("Pas de point cette fois. Tu restes au niveau 1.")}));
 }
 
 // R on the board says the report in short; other letters do nothing there.
