@@ -50,11 +50,13 @@ void applyClock(toolkit::Timer &timer, const engine::ClockState &wished, engine:
 bool TForm1::apply(const engine::Answer &answer)
 {
     render(answer.pieces);
-    // A box is read by the screen reader as it opens: what it says is not said twice.
+    // A screen reader reads a box as it opens, but only its first line: a one-line box's text
+    // is not said twice.
     std::vector<std::string> said;
     for (const std::string &text : answer.spoken)
-        if (std::none_of(answer.boxes.begin(), answer.boxes.end(),
-                         [&text](const engine::Box &box) { return box.text == text; }))
+        if (text.find('\r') != std::string::npos
+            || std::none_of(answer.boxes.begin(), answer.boxes.end(),
+                            [&text](const engine::Box &box) { return box.text == text; }))
             said.push_back(text);
     announcer_.say(said);
     bool quit = answer.quit;

@@ -141,8 +141,9 @@ void SpeechWindowTest::registrationIsShownAndSaid()
     QVERIFY(fixture_->boxes().messages.empty() && fixture_->boxes().errors.empty());
 }
 
-// The instruction when the game starts, the result once the end's box is closed; a judgement
-// is read from its own box, never said twice.
+// The instruction when the game starts, a wrong answer's judgement and reason as its box
+// opens (a screen reader reads only a box's first line), the result once the end's box is
+// closed; a box of one line is read from the box, not said twice.
 void SpeechWindowTest::aGameIsSaid()
 {
     QStringList heardAtBox;
@@ -156,11 +157,13 @@ void SpeechWindowTest::aGameIsSaid()
     form().BitBtn6->click();
     form().BitBtn5->click(); // two strips: wrong
     QVERIFY(fixture_->boxes().messages.back().starts_with("Non !\r"));
-    QCOMPARE(heardAtBox, QStringList{first});
+    QCOMPARE(heardAtBox.size(), 2);
+    QVERIFY2(heardAtBox.last().startsWith(QStringLiteral("Non ! ")), qPrintable(heardAtBox.last()));
 
     support::runOutTheClock(form());
     QCOMPARE(fixture_->boxes().messages.back(), std::string("C'est fini pour cette fois."));
-    QCOMPARE(announced(), QStringList({first, QStringLiteral("Pas de point cette fois. Tu restes au niveau 1.")}));
+    QCOMPARE(announced().size(), 3);
+    QCOMPARE(announced().last(), QStringLiteral("Pas de point cette fois. Tu restes au niveau 1."));
 }
 
 // R on the board says the report in short; other letters do nothing there.
