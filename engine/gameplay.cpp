@@ -137,10 +137,17 @@ Answer GamePlay::eraseSelection()
     return answer;
 }
 
+// The report, also said in short: the count of pieces, whether they are identical, and the
+// reduced fraction.
 Answer GamePlay::showReport()
 {
+    Answer answer;
     report();
-    return {};
+    std::string said = view_.reportLines[1];
+    if (view_.shownNumerator != 0) // some piece shown
+        said += ". " + view_.reportLines[2] + " " + view_.reportLines[8] + ".";
+    answer.spoken.push_back(said);
+    return answer;
 }
 
 void GamePlay::report()
@@ -226,6 +233,7 @@ void GamePlay::propose(Answer &answer)
     game_.propose(ticks_, random_);
     view_.instruction = game_.exercise.instruction;
     view_.answerJudged = false;
+    answer.spoken.push_back(view_.instruction);
 }
 
 void GamePlay::gaugeChanged()
@@ -272,13 +280,16 @@ Answer GamePlay::verify()
     const int gameJudged = game_.gamesEnded;
     if (verdict.right) {
         gaugeChanged();
+        answer.spoken.push_back("C'est bien !");
         ask(answer, Box::Kind::Message, "C'est bien !", [this, gameJudged](Answer &, bool) {
             if (game_.gamesEnded != gameJudged)
                 return;
             view_.pauseClock = {true, Game::pauseTickInterval};
         });
     } else {
-        ask(answer, Box::Kind::Message, "Non !\r" + verdict.reason, [this, gameJudged](Answer &, bool) {
+        const std::string judgement = "Non !\r" + verdict.reason;
+        answer.spoken.push_back(judgement);
+        ask(answer, Box::Kind::Message, judgement, [this, gameJudged](Answer &, bool) {
             if (game_.gamesEnded != gameJudged)
                 return;
             game_.mistake();
@@ -349,6 +360,7 @@ void GamePlay::gameOver(Answer &answer)
     if (game_.score == 0)
         view_.endMessage = "Pas de point cette fois.\rTu restes au niveau " + std::to_string(currentLevel()) + ".";
     record(answer, false);
+    answer.spoken.push_back(view_.endMessage);
 }
 
 // --- Pupils and screens -----------------------------------------------------------------------
@@ -377,9 +389,20 @@ Answer GamePlay::registerPupil(const std::string &name)
 {
     Answer answer;
     switch (pupils::registration(pupil_.folder, name, namePrompt)) {
-    case pupils::Registration::Ignored:
+    case pupils::Registration::Empty:
+        answerRegistration(answer, "Écris d'abord ton nom.");
+        return answer;
+    case pupils::Registration::Slash:
+        answerRegistration(answer, "Ce nom ne peut pas contenir / ou \\.");
+        return answer;
+    case pupils::Registration::Unusable:
+        answerRegistration(answer, "Ce nom n'est pas possible. Choisis un autre nom.");
+        return answer;
+    case pupils::Registration::Taken:
+        answerRegistration(answer, "Ce nom existe déjà.");
         return answer;
     case pupils::Registration::TooLong:
+        answerRegistration(answer, "Ce nom est trop long.");
         fail(answer, "Le nom « " + name + " » est trop long pour un nom d'élève. Choisis un nom plus court.");
         return answer;
     case pupils::Registration::Accepted:
@@ -388,10 +411,19 @@ Answer GamePlay::registerPupil(const std::string &name)
     try {
         pupils::registerPupil(surroundings_.writer(), surroundings_.lock(), pupil_.folder, name);
         listFolder();
+        answerRegistration(answer, "Élève inscrit : " + pupils::shownName(name) + ".");
     } catch (const pupils::PupilError &error) {
+        answerRegistration(answer, "L'inscription n'a pas pu se faire.");
         fail(answer, error.what());
     }
     return answer;
+}
+
+// The outcome of a registration, on the line under the name field and to the screen reader.
+void GamePlay::answerRegistration(Answer &answer, std::string text)
+{
+    view_.registrationMessage = text;
+    answer.spoken.push_back(std::move(text));
 }
 
 // The names are shown as text; the pupil is the file whose name shows so, byte for byte.

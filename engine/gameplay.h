@@ -108,6 +108,7 @@ private:
     void keepGamePlayed();
     void ask(Answer &answer, Box::Kind kind, std::string text, Continuation then);
     void tell(Answer &answer, std::string text);
+    void answerRegistration(Answer &answer, std::string text);
     void fail(Answer &answer, std::string text);
     bool hasFile(const std::string &name) const;
 

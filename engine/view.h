@@ -31,7 +31,7 @@ struct ClockState
 struct GameView
 {
     Screen screen = Screen::Welcome;
-    std::string caption = "Titre";
+    std::string caption = "Fractions"; // the window's title
 
     std::string instruction = "Travail sur le fractionnement. La consigne : ...";
     bool answerJudged = false; // the instruction's colour: waiting, or judged
@@ -63,6 +63,7 @@ struct GameView
     int pupilLinesRevision = 0;
     std::vector<std::string> pupilNames; // the names to choose from, under "Qui joue ?"
     int pupilNamesRevision = 0;
+    std::string registrationMessage; // the line under the name field: what the last registration did
 
     // The activities beside the strips game: which one the game area shows, its number line
     // (with the point to read, -1 for none), the fraction typed, and the steps of help.

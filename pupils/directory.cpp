@@ -85,9 +85,14 @@ Listing listDirectory(const std::string &folder)
 
 Registration registration(const std::string &folder, const std::string &name, const std::string &prompt)
 {
-    if (name.empty() || name == " " || name == prompt || !staysInFolder(name) || isWorkFile(name)
-        || hasPupilFile(folder, name) || isLink(folder + name) || listDirectory(folder).shows(name))
-        return Registration::Ignored;
+    if (name.empty() || name == " " || name == prompt)
+        return Registration::Empty;
+    if (name.find_first_of("/\\") != std::string::npos)
+        return Registration::Slash;
+    if (!staysInFolder(name) || isWorkFile(name))
+        return Registration::Unusable;
+    if (hasPupilFile(folder, name) || isLink(folder + name) || listDirectory(folder).shows(name))
+        return Registration::Taken;
     if (pathTooLong(folder, name) || !workNamesFit(name))
         return Registration::TooLong;
     return Registration::Accepted;

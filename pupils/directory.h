@@ -46,7 +46,10 @@ Listing listClass(const std::string &folder);
 Listing listDirectory(const std::string &folder);
 
 enum class Registration {
-    Ignored, // empty, the field's own prompt, a name that leads out of the folder, a link, or a pupil already
+    Empty, // empty, one space, or the field's own prompt
+    Slash, // holds a slash or a backslash, which lead out of the folder
+    Unusable, // ".", "..", a NUL byte, or a name the game keeps for its own work files
+    Taken, // a pupil already, or a link of that name
     TooLong, // the file's path would pass the longest path allowed, or its lock's name the longest name
     Accepted,
 };

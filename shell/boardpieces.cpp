@@ -16,9 +16,23 @@ std::string BoardPieces::hint(int index) const
     return p.denominator == 1 ? std::string() : std::to_string(p.denominator);
 }
 
-std::string BoardPieces::accessibleName(int index) const
+std::string BoardPieces::accessibleName(int index, int place, int count) const
 {
     const board::Piece &p = piece(index);
-    const std::string mark = p.selected ? ", sélectionné" : ", non sélectionné";
-    return std::to_string(p.numerator) + "/" + std::to_string(p.denominator) + mark;
+    return std::to_string(p.numerator) + "/" + std::to_string(p.denominator) + ", morceau " + std::to_string(place)
+        + " sur " + std::to_string(count);
+}
+
+std::string BoardPieces::boardName() const
+{
+    int shown = 0, selected = 0;
+    for (const board::Piece &p : board_.pieces()) {
+        shown += p.shown ? 1 : 0;
+        selected += p.selected ? 1 : 0;
+    }
+    const std::string pieces = std::to_string(shown) + (shown > 1 ? " morceaux" : " morceau");
+    const std::string marked = selected == 0
+        ? "aucun sélectionné"
+        : std::to_string(selected) + (selected > 1 ? " sélectionnés" : " sélectionné");
+    return "Plateau : " + pieces + ", " + marked;
 }

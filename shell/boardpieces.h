@@ -17,9 +17,11 @@ public:
     toolkit::PieceLook look(int index) const override;
     // A cut piece tells its denominator.
     std::string hint(int index) const override;
-    // Its share of the unit strip and its mark: "1/5, sélectionné".
-    std::string accessibleName(int index) const override;
+    // Its share of the unit strip and its place: "1/5, morceau 2 sur 5".
+    std::string accessibleName(int index, int place, int count) const override;
     bool checked(int index) const override { return piece(index).selected; }
+    // The board as a whole: "Plateau : 3 morceaux, 1 sélectionné".
+    std::string boardName() const;
 
 private:
     const board::Piece &piece(int index) const { return board_.pieces()[std::size_t(index)]; }

@@ -51,6 +51,7 @@ const std::vector<ControlRow> &form1Controls()
         {"BitAide", bind<&TForm1::BitAide>},       {"BitMontre", bind<&TForm1::BitMontre>},
         {"LAide", bind<&TForm1::LAide>},           {"LFraction", bind<&TForm1::LFraction>},
         {"EFraction", bind<&TForm1::EFraction>},
+        {"LInscrit", bind<&TForm1::LInscrit>},
     };
     // clang-format on
     return rows;

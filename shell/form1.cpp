@@ -51,6 +51,15 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     Regle->setAccessibleDescription("Où couper");
     Regle->setSource(&rulerLook_);
     LAide->stackUnder(*Fini); // over the board's top edge
+    Dpanel->setOnKey([this](char32_t key) {
+        if (key != U'r' && key != U'R')
+            return false;
+        Bilan();
+        return true;
+    });
+    Dpanel->setAccessibleName(pieces_.boardName());
+    Dpanel->setAccessibleDescription("Flèches : choisir un morceau. Espace : le sélectionner. R : le bilan.");
+    Edit2->setOnReturn([this] { Button5Click(Button5); });
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so
     // that an idle window never wakes the machine.
     Timer1->setCounting(true);

@@ -3,6 +3,7 @@
 #include "boardpieces.h"
 #include "engine/gameplay.h"
 #include "numberlinelook.h"
+#include "toolkit/announcer.h"
 #include "toolkit/boardsurface.h"
 #include "toolkit/button.h"
 #include "toolkit/combobox.h"
@@ -84,6 +85,7 @@ public:
     toolkit::ListBox *ListBox1 = nullptr;
     toolkit::Button *BitBtn12 = nullptr;
     toolkit::Label *Label2 = nullptr;
+    toolkit::Label *LInscrit = nullptr;
     toolkit::MenuItem *MenuItem1 = nullptr;
     toolkit::MenuItem *MenuItem2 = nullptr;
     toolkit::MenuItem *MenuItem3 = nullptr;
@@ -202,6 +204,7 @@ private:
     BoardPieces pieces_{game.board(), game.view().alikePieces};
     NumberLineLook lineLook_{game.view(), false};
     NumberLineLook rulerLook_{game.view(), true};
+    toolkit::Announcer announcer_{*this}; // says the game's news to the screen reader
 
 public:
     // The board, drawn from the game's pieces; shown while a board exists.

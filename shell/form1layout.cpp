@@ -31,7 +31,7 @@ FormSpec buildForm1()
     // Tab orders: the welcome and end-of-game panels keep theirs; the game area reads from top
     // to bottom and left to right. The cut buttons and "Vérifier" answer to Alt and a key,
     // which no field types.
-    FormSpec form{.name = "Form1", .caption = "Titre", .left = 117, .top = 6, .width = 1064, .height = 688,
+    FormSpec form{.name = "Form1", .caption = "Fractions", .left = 117, .top = 6, .width = 1064, .height = 688,
                   .colour = 0xFFAEF9};
     form.controls = {
         // On the window, in creation order.
@@ -61,10 +61,10 @@ FormSpec buildForm1()
          .caption = "Commencer", .colour = 0xFF0000, .font = {"Ubuntu", 32, false, 0x0000FF}, .visible = false,
          .tabOrder = 0, .defaultButton = true},
         {.kind = Kind::Memo, .name = "LiBilan", .left = 939, .top = 127, .width = 84, .height = 90,
-         .caption = "LiBilan", .tabOrder = 5},
+         .caption = "LiBilan", .tabOrder = 5, .unseen = true},
         {.kind = Kind::Edit, .name = "Eunite", .left = 932, .top = 56, .width = 47, .height = 27, .caption = "1",
          .colour = 0x00FFFF, .font = ubuntu16Bold, .tabOrder = 4, .maxLength = 3,
-         .alignment = Alignment::Centre},
+         .alignment = Alignment::Centre, .accessibleName = "Nombre de bandes unité"},
         {.kind = Kind::Button, .name = "BitEffacer", .left = 450, .top = 595, .width = 170, .height = 30,
          .caption = "Effacer la sélection", .colour = 0x000DFF, .font = ubuntu16Bold, .tabOrder = 14},
         {.kind = Kind::Button, .name = "BitAucun", .left = 298, .top = 595, .width = 75, .height = 30,
@@ -74,7 +74,7 @@ FormSpec buildForm1()
         {.kind = Kind::Panel, .name = "Panel2", .left = 900, .top = 560, .width = 152, .height = 70,
          .colour = 0x00FFFF, .tabOrder = 15},
         {.kind = Kind::Panel, .name = "Panel1", .left = 918, .top = 128, .width = 137, .height = 356,
-         .caption = "Panel1", .tabOrder = 6},
+         .caption = "Panel1", .tabOrder = 6, .accessibleName = "Score"},
         // The activities beside the strips game: help, and the fraction read on the line, reached
         // by Tab just after the line (Panel1's number, the gauge's panel being out of reach).
         {.kind = Kind::Label, .name = "LAide", .left = 35, .top = 44, .width = 850, .height = 34,
@@ -128,9 +128,12 @@ FormSpec buildForm1()
          .enabled = false, .tabOrder = 1},
         {.kind = Kind::Edit, .name = "Edit2", .parent = "Entree", .left = 60, .top = 199, .width = 340,
          .height = 31, .caption = "Inscrire nouveau joueur ici.", .colour = 0xFEF3FE,
-         .font = {"Times New Roman", 21, false, 0}, .tabOrder = 2},
+         .font = {"Times New Roman", 21, false, 0}, .tabOrder = 2, .accessibleName = "Nom du nouveau joueur"},
         {.kind = Kind::Button, .name = "Button5", .parent = "Entree", .left = 165, .top = 240, .width = 131,
          .height = 37, .caption = "Inscrire", .font = {"Ubuntu", 21, true, 0}, .tabOrder = 3},
+        // What the last registration did, under its button.
+        {.kind = Kind::Label, .name = "LInscrit", .parent = "Entree", .left = 60, .top = 290, .width = 340,
+         .height = 23, .font = {"Arial", 19, true, 0x800080}},
         {.kind = Kind::ListBox, .name = "ListBox1", .parent = "Entree", .left = 502, .top = 14, .width = 520,
          .height = 620, .colour = 0xCFFFD0, .tabOrder = 4},
         {.kind = Kind::Button, .name = "BitBtn12", .parent = "Entree", .left = 166, .top = 37, .width = 237,

@@ -6,6 +6,8 @@
 #include "toolkit/canvas.h"
 #include "toolkit/dialogs.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr toolkit::Colour jaunePale = 0xD9FFFF; // the instruction line while an exercise waits
@@ -48,6 +50,15 @@ void applyClock(toolkit::Timer &timer, const engine::ClockState &wished, engine:
 bool TForm1::apply(const engine::Answer &answer)
 {
     render(answer.pieces);
+    // A screen reader reads a box as it opens, but only its first line: a one-line box's text
+    // is not said twice.
+    std::vector<std::string> said;
+    for (const std::string &text : answer.spoken)
+        if (text.find('\r') != std::string::npos
+            || std::none_of(answer.boxes.begin(), answer.boxes.end(),
+                            [&text](const engine::Box &box) { return box.text == text; }))
+            said.push_back(text);
+    announcer_.say(said);
     bool quit = answer.quit;
     for (const engine::Box &box : answer.boxes) {
         const bool choice = showBox(box);
@@ -80,6 +91,7 @@ void TForm1::render(const engine::PieceRange &pieces)
     BitBtn6->setCaption(view.singularStrips ? "Bande unité" : "Bandes unité");
     Lunite->setCaption(view.singularStrips ? "unité" : "unités");
     BitBtn1->setEnabled(view.playEnabled);
+    LInscrit->setCaption(view.registrationMessage);
 
     BitEffacer->setVisible(view.reportShown);
     Ldivid->setVisible(view.reportShown);
@@ -188,8 +200,10 @@ void TForm1::lescore(int v)
 void TForm1::renderBoard(const engine::PieceRange &pieces)
 {
     Dpanel->setVisible(game.board().exists());
-    if (!pieces.empty())
-        Dpanel->piecesChanged(pieces.first, pieces.last);
+    if (pieces.empty())
+        return;
+    Dpanel->piecesChanged(pieces.first, pieces.last);
+    Dpanel->setAccessibleName(pieces_.boardName());
 }
 
 // The activities' controls: the number line or the ruler under the strip, help, the field of

@@ -52,6 +52,35 @@ QAccessibleInterface *surfaceFactory(const QString &, QObject *object)
     return surface ? new SurfaceAccessible(surface) : nullptr;
 }
 
+constexpr char unseenProperty[] = "fractionsUnseen";
+
+class UnseenAccessible : public QAccessibleWidget
+{
+public:
+    explicit UnseenAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Pane)
+    { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void *interface_cast(QAccessible::InterfaceType) override { return nullptr; }
+};
+
+QAccessibleInterface *unseenFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    return widget && widget->property(unseenProperty).toBool() ? new UnseenAccessible(widget) : nullptr;
+}
+
 } // namespace
 
 void setAccessibilityListener(AccessibilityListener watcher) { listener() = watcher; }
@@ -81,6 +110,16 @@ void watchAssistiveClients()
         return true;
     }();
     (void)watching;
+}
+
+void hideFromAssistive(QWidget *widget)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(unseenFactory);
+        return true;
+    }();
+    (void)installed;
+    widget->setProperty(unseenProperty, true);
 }
 
 void installSurfaceAccessibility()

@@ -34,6 +34,32 @@ bool isShown(const BoardWidget &board, int index)
     return source && index >= 0 && index < source->count() && source->look(index).shown;
 }
 
+// Top to bottom, then left to right, as the keyboard's cursor reads. A screen reader walks the
+// children one by one: the order is made again only after the pieces changed, so that walking
+// a board of ten thousand pieces stays linear.
+const BoardWidget::ReadingOrder &readingOrder(BoardWidget &board)
+{
+    BoardWidget::ReadingOrder &order = board.reading;
+    if (order.made && order.madeAt == board.changes)
+        return order;
+    order.pieces.clear();
+    const PieceSource *source = sourceOf(board);
+    const int count = source ? source->count() : 0;
+    std::vector<std::pair<std::pair<int, int>, int>> keyed;
+    for (int i = 0; i < count; ++i)
+        if (const PieceLook look = source->look(i); look.shown)
+            keyed.push_back({{look.top, look.left}, i});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    order.places.assign(std::size_t(count), -1);
+    for (const auto &[key, index] : keyed) {
+        order.places[std::size_t(index)] = int(order.pieces.size());
+        order.pieces.push_back(index);
+    }
+    order.madeAt = board.changes;
+    order.made = true;
+    return order;
+}
+
 // One piece, seen from assistive technology: a check box, checked while the piece is selected,
 // named by the source and pressed like a mouse down on it. It remembers what assistive
 // technology was last told of it, so that only real changes are told.
@@ -97,21 +123,37 @@ public:
             board_.surface().press(index_);
     }
 
-    // Whether the name changed since assistive technology was last told.
-    bool nameChanged() const { return name() != toldName_; }
-    void told() { toldName_ = name(); }
+    // Whether the name changed since assistive technology was last told. After many changes
+    // at once, it reads every name again: the next change is measured from there.
+    bool nameChanged()
+    {
+        if (!toldKnown_)
+            told();
+        return name() != toldName_;
+    }
+    void told()
+    {
+        toldName_ = name();
+        toldKnown_ = true;
+    }
+    void rereadByClient() { toldKnown_ = false; }
 
 private:
     bool checked() const { return isShown(board_, index_) && sourceOf(board_)->checked(index_); }
     QString name() const
     {
-        return isShown(board_, index_) ? toDisplay(sourceOf(board_)->accessibleName(index_)) : QString();
+        if (!isShown(board_, index_))
+            return {};
+        const BoardWidget::ReadingOrder &order = readingOrder(board_);
+        return toDisplay(
+            sourceOf(board_)->accessibleName(index_, order.places[std::size_t(index_)] + 1, int(order.pieces.size())));
     }
     bool pressable() const { return board_.isEnabled() && isShown(board_, index_); }
 
     BoardWidget &board_;
     int index_;
     QString toldName_;
+    bool toldKnown_ = true;
 };
 
 PieceAccessible *knownPiece(BoardWidget &board, int index)
@@ -156,11 +198,11 @@ public:
         : QAccessibleWidget(board, QAccessible::Pane)
     { }
 
-    int childCount() const override { return int(shown().size()); }
+    int childCount() const override { return int(readingOrder(board()).pieces.size()); }
 
     QAccessibleInterface *child(int index) const override
     {
-        const std::vector<int> &pieces = shown();
+        const std::vector<int> &pieces = readingOrder(board()).pieces;
         return index >= 0 && index < int(pieces.size()) ? pieceFor(board(), pieces[std::size_t(index)]) : nullptr;
     }
 
@@ -169,9 +211,8 @@ public:
         const auto *piece = dynamic_cast<const PieceAccessible *>(child);
         if (!piece || &piece->board() != &board())
             return -1;
-        const std::vector<int> &pieces = shown();
-        const auto at = std::lower_bound(pieces.begin(), pieces.end(), piece->index());
-        return at != pieces.end() && *at == piece->index() ? int(at - pieces.begin()) : -1;
+        const std::vector<int> &places = readingOrder(board()).places;
+        return piece->index() < int(places.size()) ? places[std::size_t(piece->index())] : -1;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override
@@ -192,26 +233,6 @@ public:
 
 private:
     BoardWidget &board() const { return *static_cast<BoardWidget *>(widget()); }
-
-    // A screen reader walks the children one by one: the list is made again only after the
-    // pieces changed, so that walking a board of ten thousand pieces stays linear.
-    const std::vector<int> &shown() const
-    {
-        if (!listed_ || listedAt_ != board().changes) {
-            shown_.clear();
-            if (const PieceSource *source = sourceOf(board()))
-                for (int i = 0, count = source->count(); i < count; ++i)
-                    if (source->look(i).shown)
-                        shown_.push_back(i);
-            listedAt_ = board().changes;
-            listed_ = true;
-        }
-        return shown_;
-    }
-
-    mutable std::vector<int> shown_;
-    mutable unsigned listedAt_ = 0;
-    mutable bool listed_ = false;
 };
 
 QAccessibleInterface *boardFactory(const QString &, QObject *object)
@@ -279,7 +300,7 @@ void sendNews(BoardWidget &board)
             if (!isShown(board, index))
                 forgetPiece(board, index);
             else if (PieceAccessible *piece = knownPiece(board, index))
-                piece->told();
+                piece->rereadByClient();
         }
     } else {
         for (const auto &[index, before] : news.pieces)

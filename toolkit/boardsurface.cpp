@@ -57,6 +57,16 @@ void BoardSurface::press(int index)
     runHandler([&handler, index] { handler(index); });
 }
 
+bool BoardSurface::typed(char32_t key)
+{
+    if (!onKey_)
+        return false;
+    KeyHandler handler = onKey_; // the handler may replace itself
+    bool used = false;
+    runHandler([&handler, &used, key] { used = handler(key); });
+    return used;
+}
+
 int BoardSurface::pieceAt(int x, int y) const
 {
     if (!source_)

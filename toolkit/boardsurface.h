@@ -24,6 +24,8 @@ class BoardSurface : public Control
 {
 public:
     using PressHandler = std::function<void(int index)>;
+    // A character typed on the board; true when the handler used it.
+    using KeyHandler = std::function<bool(char32_t key)>;
 
     BoardSurface(Form &owner, QWidget *parent);
 
@@ -39,6 +41,9 @@ public:
     void setOnPress(PressHandler handler) { onPress_ = std::move(handler); }
     // Runs the press handler on a shown piece, inside the error boundary.
     void press(int index);
+    void setOnKey(KeyHandler handler) { onKey_ = std::move(handler); }
+    // Runs the key handler inside the error boundary; false when it did not use the key.
+    bool typed(char32_t key);
 
     // The topmost shown piece at (x, y) of the surface, or -1.
     int pieceAt(int x, int y) const;
@@ -63,6 +68,7 @@ private:
 
     const PieceSource *source_ = nullptr;
     PressHandler onPress_;
+    KeyHandler onKey_;
     BoardCursor cursor_;
     std::string accessibleName_;
     std::string accessibleDescription_;

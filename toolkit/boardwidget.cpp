@@ -136,13 +136,19 @@ void BoardWidget::keyPressEvent(QKeyEvent *event)
         surface_.press(surface_.cursor());
         return;
     }
+    if (const QString text = event->text(); text.size() == 1 && surface_.typed(text.toUcs4().value(0)))
+        return;
     QFrame::keyPressEvent(event);
 }
 
+// Qt tells assistive technology that the board took the focus once this event is over: the
+// piece under the cursor is told after it, so that a screen reader ends on the piece.
 void BoardWidget::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
-    cursorMoved();
+    updateRing();
+    QMetaObject::invokeMethod(
+        this, [this] { noteBoardCursorMoved(*this); }, Qt::QueuedConnection);
 }
 
 void BoardWidget::focusOutEvent(QFocusEvent *event)

@@ -45,6 +45,16 @@ public:
     std::vector<std::uint8_t> pieceStates;
     // The interfaces assistive technology holds for pieces, by index.
     std::unordered_map<int, QAccessible::Id> pieceIds;
+    // The shown pieces in reading order, as assistive technology lists them, and the place of
+    // each piece among them (-1: hidden); made again only after the pieces changed.
+    struct ReadingOrder
+    {
+        std::vector<int> pieces;
+        std::vector<int> places;
+        unsigned madeAt = 0;
+        bool made = false;
+    };
+    ReadingOrder reading;
 
     // The area of the cursor's ring around a piece.
     static QRect ringAround(const QRect &piece) { return piece.adjusted(-4, -4, 4, 4); }

@@ -106,6 +106,10 @@ void Control::applyHint() { widget_->setToolTip(showHint_ ? toDisplay(hint_) : Q
 
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
+void Control::setAccessibleName(const std::string &name) { widget_->setAccessibleName(toDisplay(name)); }
+
+void Control::hideFromAssistive() { toolkit::hideFromAssistive(widget_); }
+
 void Control::stackUnder(const Control &other) { widget_->stackUnder(other.widget_); }
 
 } // namespace toolkit

@@ -57,6 +57,10 @@ public:
     void setShowHint(bool show);
 
     void setFocus();
+    // What a screen reader calls the control, for a field or a panel its caption does not name.
+    void setAccessibleName(const std::string &name);
+    // A control that no one sees, lying under others: a screen reader neither finds nor reads it.
+    void hideFromAssistive();
     // Puts the control just under another of the same parent, whatever their creation order.
     void stackUnder(const Control &other);
 

@@ -77,6 +77,10 @@ Edit::Edit(Form &owner, QWidget *parent)
 {
     events_ = new EditEvents(*this, widget());
     widget()->installEventFilter(events_);
+    QObject::connect(static_cast<QLineEdit *>(widget()), &QLineEdit::returnPressed, events_, [this] {
+        if (onReturn_)
+            runHandler(onReturn_);
+    });
 }
 
 // A field that has the focus when it is destroyed loses it: that is no exit to report. The

@@ -29,6 +29,8 @@ public:
     void setOnKeyPress(KeyPressHandler handler) { onKeyPress_ = std::move(handler); }
     void setOnExit(std::function<void()> handler) { onExit_ = std::move(handler); }
     void setOnDoubleClick(std::function<void()> handler) { onDoubleClick_ = std::move(handler); }
+    // Return or Enter in the field.
+    void setOnReturn(std::function<void()> handler) { onReturn_ = std::move(handler); }
 
 private:
     friend class EditEvents;
@@ -36,6 +38,7 @@ private:
     KeyPressHandler onKeyPress_;
     std::function<void()> onExit_;
     std::function<void()> onDoubleClick_;
+    std::function<void()> onReturn_;
 };
 
 } // namespace toolkit

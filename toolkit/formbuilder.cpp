@@ -184,6 +184,10 @@ void FormBuilder::buildControl(const ControlSpec &row)
         control->setFont(row.font);
     if (*row.hint)
         control->setHint(row.hint);
+    if (*row.accessibleName)
+        control->setAccessibleName(row.accessibleName);
+    if (row.unseen)
+        control->hideFromAssistive();
     if (row.kind == Kind::Label) {
         auto *label = static_cast<Label *>(control);
         label->setCaption(row.caption);

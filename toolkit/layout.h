@@ -40,6 +40,8 @@ struct ControlSpec
     int itemHeight = 0;
     const char *picture = ""; // resource path of an image
     const char *hint = "";
+    const char *accessibleName = ""; // what a screen reader calls it, where its caption does not say
+    bool unseen = false; // lies under other controls: kept from assistive technology
     bool defaultButton = false; // Enter presses it while it is visible and enabled
     // Buttons: a key that presses it while it can be used on the screen shown ("Alt+2").
     const char *shortcut = "";

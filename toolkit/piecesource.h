@@ -31,8 +31,9 @@ public:
     virtual PieceLook look(int index) const = 0;
     // The tooltip of a piece; empty for none.
     virtual std::string hint(int index) const = 0;
-    // What a screen reader says of a piece: its fraction and its place.
-    virtual std::string accessibleName(int index) const = 0;
+    // What a screen reader says of a piece: its fraction and its place, the place-th of count
+    // shown pieces in reading order (from 1).
+    virtual std::string accessibleName(int index, int place, int count) const = 0;
     // A piece is a checkable item: checked while selected.
     virtual bool checked(int index) const = 0;
 };

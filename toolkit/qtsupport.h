@@ -68,6 +68,9 @@ private:
 // Whether a client of assistive technology listens (watched once the first surface or board
 // is made), and telling it an event: the platform's bridge and the test listener both hear it.
 void watchAssistiveClients();
+// The widget and what it holds are kept from assistive technology: an invisible pane with no
+// name, text or children. Call before any client asked for it.
+void hideFromAssistive(QWidget *widget);
 bool assistiveListening();
 void tellAssistive(QAccessibleEvent &event);
 // For an event Qt has already sent to the platform itself.

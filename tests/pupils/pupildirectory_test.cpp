@@ -122,16 +122,16 @@ void PupilDirectoryTest::registration_data()
     QTest::newRow("path of 256 bytes, an accent at the end")
         << QByteArray(longest - 1, 'e') + "é" << Registration::TooLong;
 
-    QTest::newRow("empty") << QByteArray() << Registration::Ignored;
-    QTest::newRow("one space") << QByteArray(" ") << Registration::Ignored;
-    QTest::newRow("prompt") << QByteArray::fromStdString(prompt) << Registration::Ignored;
-    QTest::newRow("slash") << QByteArray("../Léa") << Registration::Ignored;
-    QTest::newRow("backslash") << QByteArray("a\\b") << Registration::Ignored;
-    QTest::newRow("one dot") << QByteArray(".") << Registration::Ignored;
-    QTest::newRow("two dots") << QByteArray("..") << Registration::Ignored;
-    QTest::newRow("NUL byte") << QByteArray("Tom\0x", 5) << Registration::Ignored;
-    QTest::newRow("already registered") << QByteArray("Tom") << Registration::Ignored;
-    QTest::newRow("too long and out of the directory") << "../" + QByteArray(longest, 'x') << Registration::Ignored;
+    QTest::newRow("empty") << QByteArray() << Registration::Empty;
+    QTest::newRow("one space") << QByteArray(" ") << Registration::Empty;
+    QTest::newRow("prompt") << QByteArray::fromStdString(prompt) << Registration::Empty;
+    QTest::newRow("slash") << QByteArray("../Léa") << Registration::Slash;
+    QTest::newRow("backslash") << QByteArray("a\\b") << Registration::Slash;
+    QTest::newRow("one dot") << QByteArray(".") << Registration::Unusable;
+    QTest::newRow("two dots") << QByteArray("..") << Registration::Unusable;
+    QTest::newRow("NUL byte") << QByteArray("Tom\0x", 5) << Registration::Unusable;
+    QTest::newRow("already registered") << QByteArray("Tom") << Registration::Taken;
+    QTest::newRow("too long and out of the directory") << "../" + QByteArray(longest, 'x') << Registration::Slash;
 }
 
 void PupilDirectoryTest::registration()

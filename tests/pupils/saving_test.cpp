@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(listing.pupils.size(), std::size_t(1));
         QCOMPARE(listing.pupils[0].name, std::string("Alice"));
         QVERIFY(listing.folders.empty());
-        QCOMPARE(pupils::registration(folder_, "Lien", "invite"), pupils::Registration::Ignored);
+        QCOMPARE(pupils::registration(folder_, "Lien", "invite"), pupils::Registration::Taken);
 
         // A pupil whose file became a link since it was loaded: the save refuses it.
         pupils::Session session;
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(listing.pupils.size(), std::size_t(1));
         QCOMPARE(listing.pupils[0].shown, std::string("Zoé"));
         QCOMPARE(listing.fileName("Zoé"), zoe);
-        QCOMPARE(pupils::registration(folder_, "Zoé", "invite"), pupils::Registration::Ignored);
+        QCOMPARE(pupils::registration(folder_, "Zoé", "invite"), pupils::Registration::Taken);
 
         pupils::Session session = loaded(listing.fileName("Zoé"));
         pupils::keepForRecording(session, pupils::gameResult(3, 1, 10, "15/12/2026"));
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(listing.pupils[0].name, std::string("Alice"));
         QVERIFY(listing.folders.empty());
         QCOMPARE(listing.setAside, std::vector<std::string>{".~Alice.interrompu"});
-        QCOMPARE(pupils::registration(folder_, ".~Bob.tmp", "invite"), pupils::Registration::Ignored);
+        QCOMPARE(pupils::registration(folder_, ".~Bob.tmp", "invite"), pupils::Registration::Unusable);
         QCOMPARE(pupils::pupilOfTemporary(".~Alice.tmp"), std::string("Alice"));
         QCOMPARE(pupils::pupilOfTemporary("Alice.tmp"), std::string());
     }

@@ -1,6 +1,7 @@
 // What assistive technology sees of the main window: every control of the layout in the
-// accessibility tree with its role and its caption as name, and the board's pieces named by
-// their fraction and mark, pressed as a click would.
+// accessibility tree with its role and its caption or label as name, the unseen ones kept out,
+// and the board's pieces named by their fraction and place, checked while selected, pressed as
+// a click would.
 
 #include "shelltest.h"
 
@@ -87,7 +88,8 @@ private slots:
 
     void everyControlIsReachableWithRoleAndName();
     void menuEntriesAreNamedAndAffichageIsDisabled();
-    void piecesAreNamedByFractionAndMark();
+    void piecesAreNamedByFractionAndPlace();
+    void placesFollowTheReadingOrder();
     void pressingAPieceTogglesItsMark();
     void aClearedBoardLeavesNoInterfaceBehind();
     void decorationStaysOut();
@@ -152,14 +154,23 @@ void AccessibilityTest::everyControlIsReachableWithRoleAndName()
         QVERIFY(control);
         QVERIFY2(reachable.count(control->widget()), layout.name);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control->widget());
+        if (layout.unseen) { // no name, no text, nothing inside
+            QVERIFY(iface->state().invisible);
+            QCOMPARE(iface->text(QAccessible::Name), QString());
+            QCOMPARE(iface->childCount(), 0);
+            QVERIFY(!iface->textInterface());
+            continue;
+        }
         if (layout.kind == toolkit::Kind::Image) // a picture shows no text
             continue;
         QCOMPARE(iface->role(), roles.at(layout.kind));
-        if (auto *button = dynamic_cast<toolkit::Button *>(control))
+        if (*layout.accessibleName)
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(layout.accessibleName));
+        else if (auto *button = dynamic_cast<toolkit::Button *>(control))
             QCOMPARE(iface->text(QAccessible::Name), shown(button->caption()));
-        if (auto *label = dynamic_cast<toolkit::Label *>(control))
+        else if (auto *label = dynamic_cast<toolkit::Label *>(control))
             QCOMPARE(iface->text(QAccessible::Name), shown(label->caption()));
-        if (auto *panel = dynamic_cast<toolkit::Panel *>(control))
+        else if (auto *panel = dynamic_cast<toolkit::Panel *>(control))
             QCOMPARE(iface->text(QAccessible::Name), shown(panel->caption()));
     }
 }
@@ -178,17 +189,26 @@ void AccessibilityTest::menuEntriesAreNamedAndAffichageIsDisabled()
     QVERIFY(!file->child(6)->state().disabled);
 }
 
-void AccessibilityTest::piecesAreNamedByFractionAndMark()
+// The name says the fraction and the place among the pieces shown, in reading order; the
+// selection is the checked state alone, so that selecting renames nothing.
+void AccessibilityTest::piecesAreNamedByFractionAndPlace()
 {
     startGameWithBoard();
-    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, non sélectionné")});
+    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, morceau 1 sur 1")});
+    QCOMPARE(board()->text(QAccessible::Name), QStringLiteral("Plateau : 1 morceau, aucun sélectionné"));
 
     clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), support::pieceMiddle(form(), 1)));
-    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, sélectionné")});
+    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, morceau 1 sur 1")});
+    QVERIFY(board()->child(0)->state().checked);
+    QCOMPARE(board()->text(QAccessible::Name), QStringLiteral("Plateau : 1 morceau, 1 sélectionné"));
 
     clickOn(form(), form().BitBtn9); // "Coupe en 5": the strip is hidden, five fifths shown
     QAccessibleInterface *panel = board();
-    QCOMPARE(childNames(panel), QStringList(5, QStringLiteral("1/5, non sélectionné")));
+    QCOMPARE(childNames(panel),
+             QStringList({QStringLiteral("1/5, morceau 1 sur 5"), QStringLiteral("1/5, morceau 2 sur 5"),
+                          QStringLiteral("1/5, morceau 3 sur 5"), QStringLiteral("1/5, morceau 4 sur 5"),
+                          QStringLiteral("1/5, morceau 5 sur 5")}));
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Plateau : 5 morceaux, aucun sélectionné"));
 
     // Each piece is a check box placed where it is drawn, found again at its place.
     const toolkit::PieceLook third = support::drawnPiece(form(), 4);
@@ -211,16 +231,14 @@ void AccessibilityTest::pressingAPieceTogglesItsMark()
     press(piece);
     QCOMPARE(support::drawnPiece(form(), 1).pen, toolkit::Colour(0xFFFFFF));
     QCOMPARE(support::drawnPiece(form(), 1).brush, toolkit::Colour(0x08F7AA));
-    QCOMPARE(piece->text(QAccessible::Name), QStringLiteral("1/1, sélectionné"));
     QVERIFY(piece->state().checked);
 
     clickOn(form(), form().BitBtn7); // the pressed strip is selected, so it is cut in 2
-    QCOMPARE(childNames(board()), QStringList(2, QStringLiteral("1/2, non sélectionné")));
+    QVERIFY(!board()->child(0)->state().checked && !board()->child(1)->state().checked);
     press(board()->child(1));
-    QCOMPARE(childNames(board()),
-             QStringList({QStringLiteral("1/2, non sélectionné"), QStringLiteral("1/2, sélectionné")}));
+    QVERIFY(!board()->child(0)->state().checked && board()->child(1)->state().checked);
     press(board()->child(1));
-    QCOMPARE(board()->child(1)->text(QAccessible::Name), QStringLiteral("1/2, non sélectionné"));
+    QVERIFY(!board()->child(1)->state().checked);
     QCOMPARE(support::drawnPiece(form(), 3).brush, form().game.board().deselectedBrush());
 }
 
@@ -235,7 +253,7 @@ void AccessibilityTest::aClearedBoardLeavesNoInterfaceBehind()
     clickOn(form(), form().BitBtn6); // a new board of one strip replaces the old one
 
     QTRY_VERIFY(!QAccessible::accessibleInterface(id));
-    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, non sélectionné")});
+    QCOMPARE(childNames(board()), QStringList{QStringLiteral("1/1, morceau 1 sur 1")});
 }
 
 // The shapes of the layout only frame rows of buttons: no name, nothing to press.
@@ -246,7 +264,7 @@ void AccessibilityTest::decorationStaysOut()
         QVERIFY(client->child(i)->object());
 }
 
-// A screen reader listening: a selection renames its piece, a cut shows its parts and hides
+// A screen reader listening: a selection checks its piece, a cut shows its parts and hides
 // the piece, and the board's list of children changes.
 void AccessibilityTest::boardChangesAreTold()
 {
@@ -255,15 +273,16 @@ void AccessibilityTest::boardChangesAreTold()
     QAccessible::setActive(true);
 
     clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), support::pieceMiddle(form(), 1)));
-    // A piece no screen reader has read yet is told checked, not renamed.
-    QTRY_COMPARE(countOf(QAccessible::StateChanged, QStringLiteral("1/1, sélectionné")), 1);
+    QTRY_COMPARE(countOf(QAccessible::StateChanged, QStringLiteral("1/1, morceau 1 sur 1")), 1);
+    QCOMPARE(countOf(QAccessible::NameChanged, QStringLiteral("1/1, morceau 1 sur 1")), 0);
 
     told().clear();
     clickOn(form(), form().BitBtn9); // "Coupe en 5"
     QTRY_COMPARE(countOf(QAccessible::ObjectReorder), 1);
-    QCOMPARE(countOf(QAccessible::ObjectShow, QStringLiteral("1/5, non sélectionné")), 5);
+    QCOMPARE(countOf(QAccessible::ObjectShow), 5);
+    QCOMPARE(countOf(QAccessible::ObjectShow, QStringLiteral("1/5, morceau 3 sur 5")), 1);
     QCOMPARE(countOf(QAccessible::ObjectHide), 1);
-    QCOMPARE(childNames(board()), QStringList(5, QStringLiteral("1/5, non sélectionné")));
+    QCOMPARE(childNames(board()).filter(QStringLiteral("1/5, morceau ")).size(), 5);
 }
 
 // Thousands of pieces changed by one press: one event for the board, none per piece.
@@ -289,14 +308,35 @@ void AccessibilityTest::theFocusedPieceIsReported()
     QAccessible::setActive(true);
     form().Dpanel->widget()->setFocus();
     QTRY_VERIFY(form().Dpanel->widget()->hasFocus());
-    QCOMPARE(countOf(QAccessible::Focus, QStringLiteral("1/1, non sélectionné")), 1);
+    QTRY_COMPARE(countOf(QAccessible::Focus, QStringLiteral("1/1, morceau 1 sur 1")), 1);
     QAccessibleInterface *piece = board()->child(0);
     QVERIFY(piece->state().focused);
     QVERIFY(piece->state().focusable);
     QCOMPARE(board()->focusChild(), piece);
 
     QTest::keyClick(form().Dpanel->widget(), Qt::Key_Space);
-    QTRY_COMPARE(countOf(QAccessible::NameChanged, QStringLiteral("1/1, sélectionné")), 1);
+    QTRY_COMPARE(countOf(QAccessible::StateChanged, QStringLiteral("1/1, morceau 1 sur 1")), 1);
+    QVERIFY(piece->state().checked);
+    QCOMPARE(countOf(QAccessible::NameChanged, QStringLiteral("1/1, morceau 1 sur 1")), 0);
+}
+
+// Pieces cut later are numbered after the others but told where they lie: a strip's parts
+// come before the next strip's, and erasing one renumbers the others.
+void AccessibilityTest::placesFollowTheReadingOrder()
+{
+    clickOn(form(), form().BitBtn12);
+    form().Eunite->setText("2");
+    clickOn(form(), form().BitBtn6);
+    clickWindowAt(form(), form().Dpanel->widget()->mapTo(form().widget(), support::pieceMiddle(form(), 1)));
+    clickOn(form(), form().BitBtn7); // the first strip in two halves, numbered 3 and 4
+    QCOMPARE(childNames(board()),
+             QStringList({QStringLiteral("1/2, morceau 1 sur 3"), QStringLiteral("1/2, morceau 2 sur 3"),
+                          QStringLiteral("1/1, morceau 3 sur 3")}));
+    press(board()->child(0));
+    clickOn(form(), form().BitEffacer);
+    QCOMPARE(childNames(board()),
+             QStringList({QStringLiteral("1/2, morceau 1 sur 2"), QStringLiteral("1/1, morceau 2 sur 2")}));
+    QCOMPARE(board()->text(QAccessible::Name), QStringLiteral("Plateau : 2 morceaux, aucun sélectionné"));
 }
 
 // A box opened by a menu entry chosen through assistive technology: the action returns first.

@@ -27,7 +27,8 @@ public:
     int count() const override { return int(pieces.size()); }
     toolkit::PieceLook look(int index) const override { return pieces[std::size_t(index)].look; }
     std::string hint(int index) const override { return pieces[std::size_t(index)].hint; }
-    std::string accessibleName(int index) const override { return pieces[std::size_t(index)].name; }
+    // The name alone: the window's tests read the place the board gives.
+    std::string accessibleName(int index, int, int) const override { return pieces[std::size_t(index)].name; }
     bool checked(int index) const override { return pieces[std::size_t(index)].checked; }
 
     std::vector<Piece> pieces;
