@@ -2,10 +2,10 @@
 
 #include "errors.h"
 #include "linesource.h"
+#include "numberlineaccessible.h"
 #include "numberlinewidget.h"
 #include "qtsupport.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -162,7 +162,9 @@ void NumberLineWidget::keyPressEvent(QKeyEvent *event)
 
 NumberLineSurface::NumberLineSurface(Form &owner, QWidget *parent)
     : Control(owner, new NumberLineWidget(*this, parent))
-{ }
+{
+    installNumberLineAccessibility();
+}
 
 NumberLineWidget &NumberLineSurface::line() const { return *static_cast<NumberLineWidget *>(widget()); }
 
@@ -172,17 +174,10 @@ void NumberLineSurface::setSource(const LineSource *source)
     changed();
 }
 
-// Qt tells the platform of the new name; the test listener hears it too.
 void NumberLineSurface::changed()
 {
     line().update();
-    const std::string value = source_ ? source_->accessibleValue() : std::string();
-    if (value == value_)
-        return;
-    value_ = value;
-    line().setAccessibleName(toDisplay(value_));
-    QAccessibleEvent renamed(&line(), QAccessible::NameChanged);
-    tellAccessibilityListener(renamed);
+    value_ = source_ ? source_->accessibleValue() : std::string();
 }
 
 bool NumberLineSurface::takesKeys() const { return onMove_ && source_ && source_->look().marker >= 0; }

@@ -15,7 +15,7 @@ using Task = engine::ActivityExercise::Task;
 
 namespace {
 
-std::vector<std::string> heard; // the names assistive technology was told, in order
+std::vector<std::string> heard; // what the game announced to assistive technology, in order
 
 // Closes the pause after a right answer: the next exercise waits.
 void runOutThePause(TForm1 &form)
@@ -104,8 +104,8 @@ void ActivitiesWindowTest::startPlacing()
     QVERIFY(!form.EFraction->visible());
 }
 
-// Cut buttons by their keys, the marker by the arrows, "Vérifier" by Alt+V; the line's name
-// says where the marker stands at every move.
+// Cut buttons by their keys, the marker by the arrows, "Vérifier" by Alt+V; each move is
+// announced, and the line's name says where the marker stands.
 void ActivitiesWindowTest::numberLineByKeyboard()
 {
     TForm1 &form = game->form();
@@ -122,9 +122,9 @@ void ActivitiesWindowTest::numberLineByKeyboard()
 
     heard.clear();
     toolkit::setAccessibilityListener([](QAccessibleEvent *event) {
-        if (event->type() == QAccessible::NameChanged)
-            if (auto *widget = qobject_cast<QWidget *>(event->object()))
-                heard.push_back(widget->accessibleName().toStdString());
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
+            heard.push_back(iface->text(QAccessible::Name).toStdString());
     });
     form.Droite->widget()->setFocus();
     for (int step = 0; step < target.numerator + 1; ++step)
@@ -133,7 +133,7 @@ void ActivitiesWindowTest::numberLineByKeyboard()
     toolkit::setAccessibilityListener(nullptr);
     const std::string said = engine::markerPosition(form.game.view().line);
     QCOMPARE(form.game.view().line.marker(), target.numerator);
-    QCOMPARE(form.Droite->widget()->accessibleName().toStdString(), said);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Droite->widget())->text(QAccessible::Name).toStdString(), said);
     QCOMPARE(heard.size(), std::size_t(target.numerator + 2));
     QCOMPARE(heard.back(), said);
     QCOMPARE(form.Ldivid->caption(), std::to_string(target.numerator));

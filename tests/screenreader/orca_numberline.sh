@@ -1,0 +1,66 @@
+#!/bin/bash
+# A pupil plays "La droite graduée" by keyboard with the Orca screen reader listening: chooses
+# the activity, hears the instruction, asks for help, cuts the line as asked, moves the marker
+# with the arrows, hearing where it stands, and hears the judgement. What Orca said must hold
+# each of these news, and its log no error from the game's events.
+#
+# Usage: orca_numberline.sh GAME [TRANSCRIPT]  (TRANSCRIPT: where to keep what Orca said)
+# Exits 77, skipped, where Orca or the programs around it are not installed.
+set -u
+game=$1
+transcript=${2:-}
+
+. "$(dirname "$0")/orca_session.sh"
+
+press_until Tab "Nom du nouveau joueur\|Inscrire nouveau joueur"
+key ctrl+a
+type_text "Lea"
+key Return
+press_until shift+Tab "Qui joue"
+key ctrl+a
+type_text "Lea"
+press_until Tab "La droite graduée push button"
+key space
+key Return
+# An exercise that asks to place a point; one that asks to read a point is passed by a wrong
+# answer, whose judgement is heard too.
+for _ in 1 2 3 4 5 6; do
+    wait_said "Place le repère sur\|Quelle fraction" 10
+    asked=$(news | grep -o "Place le repère sur [0-9]*/[0-9]*\|Quelle fraction" | tail -n 1)
+    [ "${asked#Place}" != "$asked" ] && break
+    press_until Tab "Ta réponse"
+    type_text "0/1"
+    press_until Tab "Vérifier push button"
+    key space
+    wait_said "Non !" 10
+    key Return
+    sleep 2
+done
+fraction=${asked##* }
+numerator=${fraction%/*}
+denominator=${fraction#*/}
+press_until Tab "Aide push button"
+key space
+for size in 2 3 5; do
+    while [ $((denominator % size)) -eq 0 ] && [ "$denominator" -gt 1 ]; do
+        press_until Tab "Coupe en $size push button"
+        key space
+        denominator=$((denominator / size))
+    done
+done
+# The line, named by where its marker stands, then described.
+press_until Tab "Droite graduée : les flèches"
+for _ in $(seq "$numerator"); do key Right; done
+press_until Tab "Vérifier push button"
+key space
+wait_said "C'est bien" 10
+key Return
+sleep 2
+
+[ -n "$transcript" ] && said >"$transcript"
+
+expect "the instruction" "Place le repère sur $fraction"
+expect "the first help step" "Coupe chaque unité en"
+expect "the marker's place" "$numerator sur ${fraction#*/}, \(entre 0 et 1\|sur le 1\)"
+expect "the judgement" "C'est bien !"
+verdict
