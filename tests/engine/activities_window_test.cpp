@@ -126,10 +126,12 @@ void ActivitiesWindowTest::numberLineByKeyboard()
         if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
             heard.push_back(iface->text(QAccessible::Name).toStdString());
     });
+    QAccessible::setActive(true); // a screen reader listens
     form.Droite->widget()->setFocus();
     for (int step = 0; step < target.numerator + 1; ++step)
         key(Qt::Key_Right);
     key(Qt::Key_Left);
+    QAccessible::setActive(false);
     toolkit::setAccessibilityListener(nullptr);
     const std::string said = engine::markerPosition(form.game.view().line);
     QCOMPARE(form.game.view().line.marker(), target.numerator);
