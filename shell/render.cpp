@@ -157,6 +157,10 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     case engine::Screen::Learning:
         break;
     }
+    // An activity gives its strip or line: the strips' button and count have nothing to do.
+    if (game.view().activity != engine::Activity::Strips)
+        return {Dpanel,  Droite,   EFraction,  BitBtn7, BitBtn8, BitBtn9,   BitBtn10,   BitBtn11,
+                BitTout, BitAucun, BitEffacer, Panel2,  BitAide, BitMontre, BitTerminer};
     return {BitBtn6,  Eunite,  Dpanel,   Droite,     EFraction, BitBtn7, BitBtn8,   BitBtn9,    BitBtn10,
             BitBtn11, BitTout, BitAucun, BitEffacer, Panel2,    BitAide, BitMontre, BitTerminer};
 }

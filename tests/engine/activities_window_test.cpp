@@ -105,7 +105,7 @@ void ActivitiesWindowTest::startPlacing()
 }
 
 // Cut buttons by their keys, the marker by the arrows, "Vérifier" by Alt+V; each move is
-// announced, and the line's name says where the marker stands.
+// announced, and the line's name says where the marker stands. Tab skips the strips' count.
 void ActivitiesWindowTest::numberLineByKeyboard()
 {
     TForm1 &form = game->form();
@@ -141,6 +141,11 @@ void ActivitiesWindowTest::numberLineByKeyboard()
     QCOMPARE(form.Ldivid->caption(), std::to_string(target.numerator));
     QCOMPARE(form.Ldiviz->caption(), std::to_string(target.denominator));
 
+    // Tab goes round the line, the cut buttons and help, never to the strips' count.
+    for (int press = 0; press < 20; ++press) {
+        key(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != form.Eunite->widget());
+    }
     key(Qt::AltModifier | Qt::Key_V);
     QCOMPARE(game->boxes().messages.back(), "C'est bien ! " + target.text());
     QCOMPARE(form.game.view().score, score + 1);
