@@ -89,7 +89,7 @@ FormSpec buildForm1()
          .caption = "Ta réponse :", .font = {"Ubuntu", 19, true, 0}, .visible = false},
         {.kind = Kind::Edit, .name = "EFraction", .left = 420, .top = 444, .width = 110, .height = 36,
          .caption = "", .colour = 0xFFFFFF, .font = {"Ubuntu", 21, true, 0}, .visible = false, .tabOrder = 6,
-         .maxLength = 9, .alignment = Alignment::Centre},
+         .maxLength = 9, .alignment = Alignment::Centre, .accessibleName = "Ta réponse"},
         // Ends a game without clock, shown only then.
         {.kind = Kind::Button, .name = "BitTerminer", .left = 918, .top = 532, .width = 137, .height = 40,
          .caption = "Terminer", .font = {"UnBatang", 21, true, 0}, .visible = false, .tabOrder = 18},

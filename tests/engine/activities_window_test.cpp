@@ -99,6 +99,8 @@ void ActivitiesWindowTest::startPlacing()
     form.commence->click();
     while (form.game.activityExercise().task != Task::PlacePoint) {
         QVERIFY(form.EFraction->visible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.EFraction->widget())->text(QAccessible::Name),
+                 QStringLiteral("Ta réponse"));
         readTheMark(form);
     }
     QVERIFY(!form.EFraction->visible());

@@ -4,7 +4,8 @@
 # with the arrows, hearing where it stands, and hears the judgement. What Orca said must hold
 # each of these news, and its log no error from the game's events.
 #
-# Usage: orca_numberline.sh GAME [TRANSCRIPT]  (TRANSCRIPT: where to keep what Orca said)
+# Usage: orca_numberline.sh GAME [TRANSCRIPT]  (GAME: the program by its full path; TRANSCRIPT:
+# where to keep what Orca said)
 # Exits 77, skipped, where Orca or the programs around it are not installed.
 set -u
 game=$1
