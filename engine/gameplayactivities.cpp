@@ -105,6 +105,8 @@ void GamePlay::setUpExercise(Answer &answer)
         view_.lineShown = true;
         view_.reportShown = !reading; // the marker's fraction, beside the line
         lineChanged(answer);
+        if (reading)
+            answer.spoken.push_back(view_.markerPosition);
         return;
     }
     const int before = board_.size();
@@ -118,7 +120,10 @@ void GamePlay::setUpExercise(Answer &answer)
 // The line's marker and the fraction it stands on, shown beside the strip's pieces up to it.
 void GamePlay::lineChanged(Answer &answer)
 {
-    view_.markerPosition = markerPosition(view_.line);
+    // While a point is read, the screen reader tells the point as a sighted pupil counts it.
+    view_.markerPosition = exercise_.task == ActivityExercise::Task::ReadPoint
+        ? "Le point rouge : " + placeInWords(view_.readMark, view_.line.divisions())
+        : markerPosition(view_.line);
     view_.shownNumerator = view_.line.marker();
     view_.shownDenominator = view_.line.divisions();
     ++view_.reportRevision;

@@ -26,13 +26,15 @@ int NumberLine::graduationAt(int x, int width) const
     return static_cast<int>((2 * scaled + width) / (2LL * width));
 }
 
-std::string markerPosition(const NumberLine &line)
+std::string placeInWords(int graduation, int divisions)
 {
-    const int whole = line.marker() / line.divisions();
-    const std::string step = std::to_string(line.marker()) + " sur " + std::to_string(line.divisions());
-    if (line.marker() % line.divisions() == 0)
+    const int whole = graduation / divisions;
+    const std::string step = std::to_string(graduation) + " sur " + std::to_string(divisions);
+    if (graduation % divisions == 0)
         return step + ", sur le " + std::to_string(whole);
     return step + ", entre " + std::to_string(whole) + " et " + std::to_string(whole + 1);
 }
+
+std::string markerPosition(const NumberLine &line) { return placeInWords(line.marker(), line.divisions()); }
 
 } // namespace engine

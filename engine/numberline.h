@@ -48,8 +48,11 @@ private:
     int marker_ = 0;
 };
 
-// What a screen reader says of the marker: "3 sur 4, entre 0 et 1", or "4 sur 4, sur le 1" on a
-// whole number.
+// A graduation in words, counted from 0 in steps of 1/divisions: "3 sur 4, entre 0 et 1", or
+// "4 sur 4, sur le 1" on a whole number.
+std::string placeInWords(int graduation, int divisions);
+
+// What a screen reader says of the marker, in those words.
 std::string markerPosition(const NumberLine &line);
 
 } // namespace engine

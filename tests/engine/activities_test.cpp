@@ -415,6 +415,10 @@ void ActivitiesTest::numberLineInputs()
         scoreActivityPoint(play);
     const engine::NumberLine toRead = play.view().line;
     QCOMPARE(play.view().readMark, play.activityExercise().target.numerator);
+    // Told to a screen reader as the graduations a sighted pupil counts.
+    const std::string counted = std::to_string(play.view().readMark) + " sur " + std::to_string(toRead.divisions());
+    QVERIFY2(play.view().markerPosition.starts_with("Le point rouge : " + counted + ", "),
+             play.view().markerPosition.c_str());
     play.cut(2);
     play.moveMarker(1);
     QCOMPARE(play.view().line, toRead);
