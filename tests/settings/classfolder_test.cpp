@@ -2,6 +2,7 @@
 // default, and checked for writing before the window lists it.
 
 #include "settings/classfolder.h"
+#include "settingsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +23,9 @@ private slots:
 
 namespace {
 
-// Settings files of each scope in a folder of their own, as /etc/xdg and ~/.config hold them.
 void writeSetting(const QString &scopeFolder, const QString &folder)
 {
-    QVERIFY(QDir().mkpath(scopeFolder + QStringLiteral("/fractions")));
-    QFile file(scopeFolder + QStringLiteral("/fractions/fractions.conf"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[General]\ndossier=" + folder.toUtf8() + "\n");
+    writeSettingsFile(scopeFolder, "dossier=" + folder.toUtf8() + "\n");
 }
 
 bool takesFiles(const QString &folder)

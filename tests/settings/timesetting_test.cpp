@@ -2,6 +2,7 @@
 // normal time; a value that names no time is refused aloud, never ignored.
 
 #include "settings/timesetting.h"
+#include "settingsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,14 +25,10 @@ private slots:
 
 namespace {
 
-// A settings file of one scope, as /etc/xdg and ~/.config hold it, with the class folder set
-// too: the two keys live side by side.
+// The class folder is set too: the two keys live side by side.
 void writeSetting(const QString &scopeFolder, const QString &time)
 {
-    QVERIFY(QDir().mkpath(scopeFolder + QStringLiteral("/fractions")));
-    QFile file(scopeFolder + QStringLiteral("/fractions/fractions.conf"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[General]\ndossier=/srv/classe\ntemps=" + time.toUtf8() + "\n");
+    writeSettingsFile(scopeFolder, "dossier=/srv/classe\ntemps=" + time.toUtf8() + "\n");
 }
 
 } // namespace
