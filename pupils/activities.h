@@ -1,20 +1,21 @@
 #pragma once
 
-// The activities a game can be of. The strips' two (1 and 2) share the levels of the pupil
-// file's level line; the others each have levels of their own, read back from their result
-// lines.
+// The pupil files' view of the table of activities (core/activities.h).
+
+#include "core/activities.h"
 
 #include <array>
 
 namespace pupils {
 
-constexpr int numberLineActivity = 3; // "La droite graduée"
-constexpr int equalFractionsActivity = 4; // "Fractions égales"
-// In the order the teacher's view shows them.
+constexpr bool isStripsActivity(int activity) { return core::stripsGame().records(activity); }
+
+} // namespace pupils
+
+// Transitional: the teacher's view and the game still name these; both move to the table.
+namespace pupils {
+constexpr int numberLineActivity = 3;
+constexpr int equalFractionsActivity = 4;
 constexpr std::array<int, 2> ownLevelActivities{numberLineActivity, equalFractionsActivity};
-// Each of them has levels 1 to this.
 constexpr int ownLevelLastLevel = 3;
-
-constexpr bool isStripsActivity(int activity) { return activity == 1 || activity == 2; }
-
 } // namespace pupils

@@ -1,5 +1,7 @@
 #include "resultline.h"
 
+#include "core/activities.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,13 +12,6 @@ namespace {
 
 constexpr std::string_view arrow = "->";
 constexpr std::string_view levelWord = "Niveau";
-// The activities' names, at index activity - 1.
-constexpr std::array<std::string_view, 4> activityNames{
-    "Fractionner une unité",
-    "Isoler une fraction inférieure à l'unité",
-    "La droite graduée",
-    "Fractions égales",
-};
 constexpr std::string_view ending = "point(s).";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -175,8 +170,7 @@ std::optional<std::chrono::year_month_day> dateOf(int year, int month, int day, 
 
 std::string_view activityName(int activity)
 {
-    const bool known = activity >= 1 && activity <= int(activityNames.size());
-    return activityNames[std::size_t(known ? activity - 1 : 0)];
+    return core::recordedName(activity).value_or(*core::recordedName(core::stripsGame().firstNumber));
 }
 
 std::string resultLine(const std::string &date, int level, int activity, int points)
@@ -200,11 +194,12 @@ std::optional<ResultLine> parseResultLine(std::string_view line)
     const std::optional<int> level = cursor.number();
     if (!level || !cursor.expect("-"))
         return std::nullopt;
-    const auto named = std::find_if(activityNames.begin(), activityNames.end(),
-                                    [&](std::string_view name) { return cursor.expect(name); });
-    if (named == activityNames.end())
+    int named = 1;
+    while (named <= core::lastRecordedNumber() && !cursor.expect(*core::recordedName(named)))
+        ++named;
+    if (named > core::lastRecordedNumber())
         return std::nullopt;
-    result.activity = int(named - activityNames.begin()) + 1;
+    result.activity = named;
     if (!cursor.expect(":"))
         return std::nullopt;
     const std::optional<int> points = cursor.number();

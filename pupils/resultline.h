@@ -3,18 +3,17 @@
 // The line a recorded game leaves in a pupil file, built and read back:
 //   <date> -> Niveau <level> - Fractionner une unité : <points> point(s).
 // The date is whatever short date the user's locale wrote on the day. The activity's name tells
-// the game apart: the strips' two activities (1 and 2, whose levels are the file's level line),
-// then "La droite graduée" (3) and "Fractions égales" (4), whose levels are their own.
+// the game apart, as the table of activities (core/activities.h) names each recorded number.
 
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The result line of a game of activity 1 to 4 (any other activity is written as 1).
+// The result line of a game of a recorded activity (any other is written as activity 1).
 std::string resultLine(const std::string &date, int level, int activity, int points);
 
-// The name of activity 1 to 4 as its result lines write it (any other: activity 1's).
+// The name of a recorded activity as its result lines write it (any other: activity 1's).
 std::string_view activityName(int activity);
 
 struct ResultLine
@@ -22,7 +21,7 @@ struct ResultLine
     std::string dateText; // as written, without the spaces around it
     std::optional<std::chrono::year_month_day> date; // when the text can be read as a date
     int level = 0;
-    int activity = 0; // 1 to 4
+    int activity = 0; // a number the table of activities records
     int points = 0;
 };
 
