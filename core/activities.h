@@ -25,8 +25,8 @@ struct ActivityRow
     // their result lines.
     bool onLevelLine;
 
-    int lastNumber() const { return recordedNames[1].empty() ? firstNumber : firstNumber + 1; }
-    bool records(int number) const { return number >= firstNumber && number <= lastNumber(); }
+    constexpr int lastNumber() const { return recordedNames[1].empty() ? firstNumber : firstNumber + 1; }
+    constexpr bool records(int number) const { return number >= firstNumber && number <= lastNumber(); }
 };
 
 inline constexpr std::array<ActivityRow, 4> activities{{
