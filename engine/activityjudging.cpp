@@ -10,7 +10,9 @@ namespace {
 // greater than one said as a mixed number too: "5/4 = 1 1/4".
 std::string equalsText(const Fraction &answer, const Fraction &target)
 {
-    std::string text = answer == target ? answer.text() : answer.text() + " = " + target.text();
+    // A whole number typed reads as itself: "1 = 4/4".
+    const std::string typed = answer.denominator == 1 ? std::to_string(answer.numerator) : answer.text();
+    std::string text = answer == target ? answer.text() : typed + " = " + target.text();
     if (const std::string mixed = mixedText(target); !mixed.empty())
         text += " = " + mixed;
     return text;

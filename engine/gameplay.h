@@ -40,6 +40,7 @@ public:
     // The activity played, by its row of the table of activities, and its rules.
     std::size_t activity() const { return view_.activity; }
     const Backend &backend() const { return *backends_[view_.activity]; }
+    const Backend &backend(std::size_t activity) const { return *backends_[activity]; }
     // The pupil's level in an activity, by its row.
     int activityLevel(std::size_t activity) const { return levels_[activity]; }
 

@@ -1,9 +1,6 @@
 #include "stripsbackend.h"
 
-#include "board/tally.h"
 #include "boardmoves.h"
-#include "draw.h"
-#include "judging.h"
 
 namespace engine {
 
@@ -11,23 +8,24 @@ namespace engine {
 // levels that give it.
 void StripsBackend::setUp(int level, Stage &stage)
 {
-    const Level &row = levelRow(level);
-    activity_ = row.activity;
+    rules_.level = level;
+    const Level &row = rules_.setUp();
     stage.view.look = Look::Strips;
     stage.view.counterShown = row.counterShown;
-    if (activity_ == 2) {
+    if (row.activity == 2) {
         stage.view.reportShown = true;
         stage.view.counterShown = true;
     }
 }
 
-void StripsBackend::restart(Stage &) { memory_.restart(); }
+void StripsBackend::restart(Stage &) { rules_.restart(); }
 
 void StripsBackend::propose(int level, int ticks, Random &random, Stage &stage, Answer &answer)
 {
-    exercise_ = drawExercise(memory_, levelRow(level), ticks, random);
-    stage.view.instruction = exercise_.instruction;
-    answer.spoken.push_back(exercise_.instruction);
+    rules_.level = level;
+    rules_.propose(ticks, random);
+    stage.view.instruction = rules_.exercise.instruction;
+    answer.spoken.push_back(rules_.exercise.instruction);
 }
 
 void StripsBackend::move(const Move &move, bool, Stage &stage, Answer &answer) { moveOnBoard(move, stage, answer); }
@@ -41,10 +39,8 @@ std::optional<std::string> StripsBackend::refusal(const Stage &stage) const
 
 Judgement StripsBackend::judge(Stage &stage)
 {
-    const GameView &view = stage.view;
-    const Verdict verdict = activity_ == 1
-        ? judgeCutting(board::tally(stage.board), stage.board.unitStrips(), exercise_.pieces)
-        : judgeFraction(view.shownNumerator, view.shownDenominator, exercise_.numerator, exercise_.denominator);
+    const Verdict verdict = rules_.judge(board::tally(stage.board), stage.board.unitStrips(), stage.view.shownNumerator,
+                                         stage.view.shownDenominator);
     if (verdict.right)
         return {true, "C'est bien !"};
     return {false, "Non !\r" + verdict.reason};

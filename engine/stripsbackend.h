@@ -1,8 +1,7 @@
 #pragma once
 
 #include "backend.h"
-#include "exercise.h"
-#include "levels.h"
+#include "stripsgame.h"
 
 namespace engine {
 
@@ -15,12 +14,13 @@ public:
         : Backend(row)
     { }
 
-    const Exercise &exercise() const { return exercise_; }
-    const DrawMemory &memory() const { return memory_; }
+    // Its rules: the level, the exercise waiting and the draw's memory. Its clock and score are
+    // the game's own.
+    const StripsGame &rules() const { return rules_; }
 
     std::string heading() const override { return "Activités sur les fractions"; }
     int stepInterval(int level) const override { return levelRow(level).stepInterval; }
-    int slowDownPerMistake() const override { return 250; }
+    int slowDownPerMistake() const override { return StripsGame::slowDownPerMistake; }
     int recordedNumber(int level) const override { return levelRow(level).activity; }
 
     void setUp(int level, Stage &stage) override;
@@ -31,9 +31,7 @@ public:
     Judgement judge(Stage &stage) override;
 
 private:
-    int activity_ = 1;
-    Exercise exercise_;
-    DrawMemory memory_;
+    StripsGame rules_;
 };
 
 } // namespace engine

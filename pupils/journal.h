@@ -5,7 +5,7 @@
 // file's name, in the hidden folder ".~journal/" of the class folder (a work folder of the
 // game: no pupil list shows it). A line reads
 //   2026-12-15T10:32:05;3;1;7;180;terminee
-// date and local time the game ended, level played, activity (1 to 4), points, duration in
+// date and local time the game ended, level played, activity (its recorded number), points, duration in
 // seconds, and how it ended ("terminee" when its time ran out, or the pupil ended a game without
 // clock; "quittee" when left early).
 

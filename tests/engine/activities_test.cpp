@@ -2,7 +2,6 @@
 // game from the welcome panel to a level up, help step by step, the answer shown and replayed
 // for no point, and the way back to the strips game.
 
-#include "engine/activitylevels.h"
 #include "gameplaytest.h"
 #include "pupils/resultline.h"
 
@@ -10,14 +9,15 @@
 
 #include <memory>
 
-using engine::Activity;
+using Activity = std::size_t;
 using engine::Screen;
 using Task = engine::ActivityExercise::Task;
 
-Q_DECLARE_METATYPE(engine::Activity)
 Q_DECLARE_METATYPE(engine::TimeAllowance)
 
 namespace {
+
+constexpr int activityStep = 4000; // ms per step of the activities' clock
 
 // Cuts into pieces with the cut buttons, each cut on every piece (equal fractions: selected
 // first, as "Tout" does).
@@ -46,7 +46,7 @@ void keepFirst(engine::GamePlay &play, int count)
 // Answers the exercise waiting as a pupil would, with the game's inputs.
 void answer(engine::GamePlay &play)
 {
-    const engine::ActivityExercise &exercise = play.activityExercise();
+    const engine::ActivityExercise &exercise = activityExercise(play);
     switch (exercise.task) {
     case Task::PlacePoint:
         cutInto(play, exercise.target.denominator, false);
@@ -68,7 +68,7 @@ void answer(engine::GamePlay &play)
 // Whether the line or the board holds a right answer, judged as the game judges it.
 bool answered(const engine::GamePlay &play)
 {
-    const engine::ActivityExercise &exercise = play.activityExercise();
+    const engine::ActivityExercise &exercise = activityExercise(play);
     switch (exercise.task) {
     case Task::PlacePoint:
         return play.view().line.markerValue().equals(exercise.target);
@@ -158,6 +158,7 @@ void ActivitiesTest::draws_data()
     QTest::addColumn<int>("units");
     QTest::addColumn<int>("maxDenominator");
     QTest::addColumn<QList<int>>("tasks");
+    QTest::addColumn<bool>("beyondOne"); // between two whole numbers, past 1
 
     const auto tasks = [](std::initializer_list<Task> list) {
         QList<int> numbers;
@@ -165,13 +166,16 @@ void ActivitiesTest::draws_data()
             numbers << int(task);
         return numbers;
     };
-    QTest::newRow("line 1") << Activity::NumberLine << 1 << 1 << 5 << tasks({Task::PlacePoint, Task::ReadPoint});
-    QTest::newRow("line 2") << Activity::NumberLine << 2 << 1 << 12 << tasks({Task::PlacePoint, Task::ReadPoint});
-    QTest::newRow("line 3") << Activity::NumberLine << 3 << 2 << 6 << tasks({Task::PlacePoint, Task::ReadPoint});
-    QTest::newRow("equal 1") << Activity::EqualFractions << 1 << 1 << 5 << tasks({Task::ShowOnCutStrip});
-    QTest::newRow("equal 2") << Activity::EqualFractions << 2 << 1 << 6 << tasks({Task::CutToShow});
-    QTest::newRow("equal 3") << Activity::EqualFractions << 3 << 1 << 6
-                             << tasks({Task::ShowOnCutStrip, Task::CutToShow});
+    const QList<int> line = tasks({Task::PlacePoint, Task::ReadPoint});
+    QTest::newRow("line 1") << row::numberLine << 1 << 1 << 5 << line << false;
+    QTest::newRow("line 2") << row::numberLine << 2 << 1 << 12 << line << false;
+    QTest::newRow("line 3") << row::numberLine << 3 << 2 << 6 << line << false;
+    QTest::newRow("line 4, beyond 1") << row::numberLine << 4 << 3 << 5 << line << true;
+    QTest::newRow("equal 1") << row::equalFractions << 1 << 1 << 5 << tasks({Task::ShowOnCutStrip}) << false;
+    QTest::newRow("equal 2") << row::equalFractions << 2 << 1 << 6 << tasks({Task::CutToShow}) << false;
+    QTest::newRow("equal 3") << row::equalFractions << 3 << 1 << 6 << tasks({Task::ShowOnCutStrip, Task::CutToShow})
+                             << false;
+    QTest::newRow("equal 4, beyond 1") << row::equalFractions << 4 << 2 << 4 << tasks({Task::ShowOnCutStrip}) << true;
 }
 
 void ActivitiesTest::draws()
@@ -181,13 +185,17 @@ void ActivitiesTest::draws()
     QFETCH(int, units);
     QFETCH(int, maxDenominator);
     QFETCH(QList<int>, tasks);
+    QFETCH(bool, beyondOne);
     engine::Random random(3);
     engine::RecentExercises recent;
     QSet<int> tasksDrawn;
     QSet<int> denominatorsDrawn;
     for (int draw = 0; draw < 400; ++draw) {
         const engine::RecentExercises before = recent;
-        const engine::ActivityExercise exercise = engine::drawActivityExercise(activity, level, recent, random);
+        const engine::ActivityExercise exercise = engine::drawAvoidingRecent(recent, [&] {
+            return activity == row::numberLine ? engine::NumberLineBackend::drawOnce(level, random)
+                                               : engine::EqualFractionsBackend::drawOnce(level, random);
+        });
         QVERIFY(std::find(before.begin(), before.end(), exercise) == before.end());
         QCOMPARE(recent.back(), exercise);
         QVERIFY(recent.size() <= engine::recentExercisesKept);
@@ -196,14 +204,17 @@ void ActivitiesTest::draws()
         QCOMPARE(exercise.units, units);
         tasksDrawn << int(exercise.task);
         denominatorsDrawn << target.denominator;
-        if (activity == Activity::NumberLine) {
-            QVERIFY(target.numerator >= 1 && target.numerator < units * target.denominator);
+        const int lowest = beyondOne ? target.denominator + 1 : 1;
+        if (beyondOne)
+            QVERIFY(target.numerator % target.denominator != 0);
+        if (activity == row::numberLine) {
+            QVERIFY(target.numerator >= lowest && target.numerator < units * target.denominator);
             QCOMPARE(exercise.pieces, target.denominator);
         } else {
-            QVERIFY(target.numerator >= 1 && target.numerator < target.denominator);
+            QVERIFY(target.numerator >= lowest && target.numerator < units * target.denominator);
             QCOMPARE(target.reduced(), target);
             QCOMPARE(exercise.pieces % target.denominator, 0);
-            QVERIFY(exercise.pieces >= 2 * target.denominator && exercise.pieces <= engine::maxPieces);
+            QVERIFY(exercise.pieces >= 2 * target.denominator && exercise.pieces <= engine::EqualFractionsBackend::maxPieces);
         }
         QVERIFY(!exercise.instruction.empty());
     }
@@ -215,8 +226,8 @@ void ActivitiesTest::roadOfAnActivity_data()
 {
     QTest::addColumn<Activity>("activity");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("number line") << Activity::NumberLine << " La droite graduée. Tu es Alice et tu joues au niveau 1.";
-    QTest::newRow("equal fractions") << Activity::EqualFractions
+    QTest::newRow("number line") << row::numberLine << " La droite graduée. Tu es Alice et tu joues au niveau 1.";
+    QTest::newRow("equal fractions") << row::equalFractions
                                      << " Fractions égales. Tu es Alice et tu joues au niveau 1.";
 }
 
@@ -230,17 +241,17 @@ void ActivitiesTest::roadOfAnActivity()
     QCOMPARE(play.view().screen, Screen::Ready);
     QCOMPARE(play.activity(), activity);
     QCOMPARE(QString::fromStdString(play.view().caption), caption);
-    QCOMPARE(play.view().gameClock, (engine::ClockState{false, engine::activityStepInterval}));
+    QCOMPARE(play.view().gameClock, (engine::ClockState{false, activityStep}));
 
     const engine::Answer started = play.start();
     QCOMPARE(play.view().screen, Screen::Playing);
     QVERIFY(play.view().helpShown && !play.view().showMeEnabled && !play.view().stripsEnabled);
     QCOMPARE(started.spoken.front(), play.view().instruction);
-    if (play.activityExercise().task == Task::PlacePoint)
+    if (activityExercise(play).task == Task::PlacePoint)
         QCOMPARE(started.spoken, (std::vector<std::string>{play.view().instruction, "0 sur 1, sur le 0"}));
-    QCOMPARE(play.view().instruction, play.activityExercise().instruction);
-    QCOMPARE(play.view().lineShown, activity == Activity::NumberLine);
-    QCOMPARE(play.board().exists(), activity == Activity::EqualFractions);
+    QCOMPARE(play.view().instruction, activityExercise(play).instruction);
+    QCOMPARE((play.view().look == engine::Look::NumberLine), activity == row::numberLine);
+    QCOMPARE(play.board().exists(), activity == row::equalFractions);
 
     // A few exercises, whatever their tasks: each right answer scores and is said.
     for (int point = 1; point <= 6; ++point) {
@@ -262,13 +273,13 @@ void ActivitiesTest::levelUp_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("levelAfter");
 
-    QTest::newRow("line, 10 points") << Activity::NumberLine << 1 << 10 << "Bravo !\rTu passes au niveau 2." << 2;
-    QTest::newRow("line, 9 points") << Activity::NumberLine << 1 << 9 << "Pas assez de points.\rTu restes au niveau 1."
+    QTest::newRow("line, 10 points") << row::numberLine << 1 << 10 << "Bravo !\rTu passes au niveau 2." << 2;
+    QTest::newRow("line, 9 points") << row::numberLine << 1 << 9 << "Pas assez de points.\rTu restes au niveau 1."
                                     << 1;
     QTest::newRow("equal, 10 points at 2")
-        << Activity::EqualFractions << 2 << 10 << "Bravo !\rTu passes au niveau 3." << 3;
+        << row::equalFractions << 2 << 10 << "Bravo !\rTu passes au niveau 3." << 3;
     QTest::newRow("equal, 10 points at the last")
-        << Activity::EqualFractions << 3 << 10 << "Bravo !\rTu as réussi le dernier niveau." << 3;
+        << row::equalFractions << 4 << 10 << "Bravo !\rTu as réussi le dernier niveau." << 4;
 }
 
 void ActivitiesTest::levelUp()
@@ -290,18 +301,18 @@ void ActivitiesTest::levelUp()
     QCOMPARE(play.view().screen, Screen::GameOver);
     QCOMPARE(QString::fromStdString(play.view().endMessage), message);
     QCOMPARE(play.activityLevel(activity), levelAfter);
-    QCOMPARE(play.current().level, 1);
+    QCOMPARE(play.activityLevel(row::strips), 1);
     const std::vector<std::string> lines = fileLines(pupilPath());
     QCOMPARE(lines[1], std::string("1"));
-    QCOMPARE(lines.back(), ::resultLine("15/12/2026", from, int(activity), points));
+    QCOMPARE(lines.back(), ::resultLine("15/12/2026", from, core::activities[activity].firstNumber, points));
     QCOMPARE(play.view().pupilLines, lines);
 
     engine::GamePlay restarted(folder_, computer_, 5);
     QVERIFY(restarted.choosePupil("Alice").boxes.empty());
     QCOMPARE(restarted.activityLevel(activity), levelAfter);
-    const Activity other = activity == Activity::NumberLine ? Activity::EqualFractions : Activity::NumberLine;
+    const Activity other = activity == row::numberLine ? row::equalFractions : row::numberLine;
     QCOMPARE(restarted.activityLevel(other), 1);
-    QCOMPARE(restarted.current().level, 1);
+    QCOMPARE(restarted.activityLevel(row::strips), 1);
 
     play.playAgain();
     QCOMPARE(play.activity(), activity);
@@ -315,9 +326,9 @@ void ActivitiesTest::helpStepByStep_data()
 {
     QTest::addColumn<Activity>("activity");
     QTest::addColumn<int>("level");
-    QTest::newRow("number line") << Activity::NumberLine << 1;
-    QTest::newRow("line to 2") << Activity::NumberLine << 3;
-    QTest::newRow("equal fractions") << Activity::EqualFractions << 3;
+    QTest::newRow("number line") << row::numberLine << 1;
+    QTest::newRow("line to 2") << row::numberLine << 3;
+    QTest::newRow("equal fractions") << row::equalFractions << 3;
 }
 
 void ActivitiesTest::helpStepByStep()
@@ -331,7 +342,7 @@ void ActivitiesTest::helpStepByStep()
     play.start();
     QSet<int> tasksHelped;
     for (int exercise = 0; exercise < 8; ++exercise) {
-        const engine::ActivityExercise asked = play.activityExercise();
+        const engine::ActivityExercise asked = activityExercise(play);
         tasksHelped << int(asked.task);
 
         const engine::Answer restated = play.help();
@@ -342,7 +353,7 @@ void ActivitiesTest::helpStepByStep()
 
         const engine::Answer cued = play.help();
         QCOMPARE(play.view().cueDivisions, engine::cueDivisions(asked));
-        QCOMPARE(play.view().alikePieces, activity == Activity::EqualFractions ? asked.pieces : 0);
+        QCOMPARE(play.view().alikePieces, activity == row::equalFractions ? asked.pieces : 0);
         QCOMPARE(cued.spoken, std::vector<std::string>{play.view().helpText});
         QVERIFY(play.view().showMeEnabled);
 
@@ -355,7 +366,7 @@ void ActivitiesTest::helpStepByStep()
         reply(play, shown);
         QVERIFY(!answered(play));
         QCOMPARE(play.view().cueDivisions, 0);
-        QCOMPARE(play.activityExercise(), asked);
+        QCOMPARE(activityExercise(play), asked);
 
         const QString said = scoreActivityPoint(play);
         QVERIFY2(said.endsWith("\rPas de point cette fois : tu avais vu la réponse."), qPrintable(said));
@@ -368,9 +379,9 @@ void ActivitiesTest::wrongAnswerSaysWhatWasExpected()
 {
     engine::GamePlay &play = *play_;
     chooseAlice();
-    play.chooseActivity(Activity::EqualFractions);
+    play.chooseActivity(row::equalFractions);
     play.start();
-    const engine::ActivityExercise &asked = play.activityExercise();
+    const engine::ActivityExercise &asked = activityExercise(play);
     QCOMPARE(asked.task, Task::ShowOnCutStrip);
     keepFirst(play, engine::piecesToKeep(asked) + 1);
     const engine::Answer judged = play.verify();
@@ -393,9 +404,9 @@ void ActivitiesTest::numberLineInputs()
 {
     engine::GamePlay &play = *play_;
     chooseAlice();
-    play.chooseActivity(Activity::NumberLine);
+    play.chooseActivity(row::numberLine);
     play.start();
-    while (play.activityExercise().task != Task::PlacePoint)
+    while (activityExercise(play).task != Task::PlacePoint)
         scoreActivityPoint(play);
     QCOMPARE(play.view().line.divisions(), 1);
     QCOMPARE(play.cut(2).spoken, std::vector<std::string>{"0 sur 2, sur le 0"});
@@ -411,10 +422,10 @@ void ActivitiesTest::numberLineInputs()
     QCOMPARE(play.view().line.divisions(), 40);
     reply(play, play.showMe()); // a fresh line, the cuts above being no answer
 
-    while (play.activityExercise().task != Task::ReadPoint)
+    while (activityExercise(play).task != Task::ReadPoint)
         scoreActivityPoint(play);
     const engine::NumberLine toRead = play.view().line;
-    QCOMPARE(play.view().readMark, play.activityExercise().target.numerator);
+    QCOMPARE(play.view().readMark, activityExercise(play).target.numerator);
     // Told to a screen reader as the graduations a sighted pupil counts.
     const std::string counted = std::to_string(play.view().readMark) + " sur " + std::to_string(toRead.divisions());
     QVERIFY2(play.view().markerPosition.starts_with("Le point rouge : " + counted + ", "),
@@ -432,12 +443,12 @@ void ActivitiesTest::gamesGoToTheJournal()
     chooseAlice();
     play.play();
     play.start();
-    play.chooseActivity(Activity::NumberLine);
+    play.chooseActivity(row::numberLine);
     play.changeLevel(+1);
     play.start();
     scoreActivityPoint(play);
     endGame(play);
-    play.chooseActivity(Activity::EqualFractions);
+    play.chooseActivity(row::equalFractions);
     play.start();
     play.changePupil();
 
@@ -460,9 +471,9 @@ void ActivitiesTest::gamesGoToTheJournal()
 void ActivitiesTest::reachedOnlyWithAPupil()
 {
     engine::GamePlay &play = *play_;
-    play.chooseActivity(Activity::NumberLine);
+    play.chooseActivity(row::numberLine);
     QCOMPARE(play.view().screen, Screen::Welcome);
-    QCOMPARE(play.activity(), Activity::Strips);
+    QCOMPARE(play.activity(), row::strips);
     QVERIFY(play.help().spoken.empty());
 }
 
@@ -475,14 +486,14 @@ void ActivitiesTest::backToTheStripsGame()
     play.play();
     play.start();
     scorePoint(play);
-    play.chooseActivity(Activity::EqualFractions);
-    QCOMPARE(play.activity(), Activity::EqualFractions);
+    play.chooseActivity(row::equalFractions);
+    QCOMPARE(play.activity(), row::equalFractions);
     const std::vector<std::string> lines = fileLines(pupilPath());
     QCOMPARE(lines.back(), pupils::gameResult(1, 1, 1, "15/12/2026").line);
     play.changePupil();
     play.play();
-    QCOMPARE(play.activity(), Activity::Strips);
-    QVERIFY(!play.view().lineShown && !play.view().helpShown);
+    QCOMPARE(play.activity(), row::strips);
+    QVERIFY(!(play.view().look == engine::Look::NumberLine) && !play.view().helpShown);
     play.start();
     QVERIFY(play.view().instruction.starts_with(" Coupe une bande unité en "));
     QCOMPARE(play.view().gameClock.interval, 2000);
@@ -495,10 +506,10 @@ void ActivitiesTest::timeAllowance_data()
     QTest::addColumn<engine::TimeAllowance>("allowance");
     QTest::addColumn<bool>("running");
     QTest::addColumn<int>("interval");
-    QTest::newRow("normal") << engine::TimeAllowance::Normal << true << engine::activityStepInterval;
-    QTest::newRow("x2") << engine::TimeAllowance::Double << true << 2 * engine::activityStepInterval;
-    QTest::newRow("x3") << engine::TimeAllowance::Triple << true << 3 * engine::activityStepInterval;
-    QTest::newRow("unlimited") << engine::TimeAllowance::Unlimited << false << engine::activityStepInterval;
+    QTest::newRow("normal") << engine::TimeAllowance::Normal << true << activityStep;
+    QTest::newRow("x2") << engine::TimeAllowance::Double << true << 2 * activityStep;
+    QTest::newRow("x3") << engine::TimeAllowance::Triple << true << 3 * activityStep;
+    QTest::newRow("unlimited") << engine::TimeAllowance::Unlimited << false << activityStep;
 }
 
 void ActivitiesTest::timeAllowance()
@@ -509,7 +520,7 @@ void ActivitiesTest::timeAllowance()
     engine::GamePlay &play = *play_;
     play.setTimeAllowance(allowance);
     chooseAlice();
-    play.chooseActivity(Activity::NumberLine);
+    play.chooseActivity(row::numberLine);
     play.start();
     QCOMPARE(play.view().gameClock, (engine::ClockState{running, interval}));
     QCOMPARE(play.view().finishShown, !running);

@@ -2,7 +2,6 @@
 // pupil is chosen, the number line played with the keyboard and the mouse and said to a screen
 // reader, help step by step, and the strip's pieces of another size outlined.
 
-#include "engine/activitylevels.h"
 #include "support/gamefixture.h"
 #include "support/window.h"
 
@@ -14,6 +13,8 @@
 using Task = engine::ActivityExercise::Task;
 
 namespace {
+
+constexpr int activityStep = 4000; // ms per step of the activities' clock
 
 std::vector<std::string> heard; // what the game announced to assistive technology, in order
 
@@ -27,7 +28,7 @@ void runOutThePause(TForm1 &form)
 // Reads the fraction at the mark into the field and presses "Vérifier".
 void readTheMark(TForm1 &form)
 {
-    form.EFraction->setText(form.game.activityExercise().target.text());
+    form.EFraction->setText(activityExercise(form.game).target.text());
     form.BitBtn5->click();
     runOutThePause(form);
 }
@@ -63,22 +64,22 @@ private:
 void ActivitiesWindowTest::reachedOncePupilChosen()
 {
     TForm1 &form = game->form();
-    QVERIFY(!form.BitDroite->enabled() && !form.BitEgales->enabled());
-    QVERIFY(!form.MenuItem11->enabled() && !form.MenuItem12->enabled());
+    QVERIFY(!form.activityButton(row::numberLine)->enabled() && !form.activityButton(row::equalFractions)->enabled());
+    QVERIFY(!form.activityMenuItem(row::numberLine)->enabled() && !form.activityMenuItem(row::equalFractions)->enabled());
     support::writePupil(form, "Léa", 4);
     support::choose(form, "Léa");
-    QVERIFY(form.BitDroite->enabled() && form.BitEgales->enabled());
-    QVERIFY(form.MenuItem11->enabled() && form.MenuItem12->enabled());
+    QVERIFY(form.activityButton(row::numberLine)->enabled() && form.activityButton(row::equalFractions)->enabled());
+    QVERIFY(form.activityMenuItem(row::numberLine)->enabled() && form.activityMenuItem(row::equalFractions)->enabled());
 
-    form.MenuItem12->click();
+    form.activityMenuItem(row::equalFractions)->click();
     QVERIFY(form.commence->visible());
     QCOMPARE(form.caption(), std::string(" Fractions égales. Tu es Léa et tu joues au niveau 1."));
     form.commence->click();
     QVERIFY(form.Dpanel->visible() && !form.Droite->visible());
     QVERIFY(form.BitAide->visible() && form.BitMontre->visible() && !form.BitMontre->enabled());
-    QCOMPARE(form.Timer2->interval(), engine::activityStepInterval);
+    QCOMPARE(form.Timer2->interval(), activityStep);
 
-    form.MenuItem11->click();
+    form.activityMenuItem(row::numberLine)->click();
     form.commence->click();
     QVERIFY(form.Droite->visible() && !form.Dpanel->visible());
     QVERIFY(!form.BitTout->visible() && !form.BitEffacer->visible());
@@ -95,9 +96,9 @@ void ActivitiesWindowTest::startPlacing()
     TForm1 &form = game->form();
     support::writePupil(form, "Léa", 1);
     support::choose(form, "Léa");
-    form.BitDroite->click();
+    form.activityButton(row::numberLine)->click();
     form.commence->click();
-    while (form.game.activityExercise().task != Task::PlacePoint) {
+    while (activityExercise(form.game).task != Task::PlacePoint) {
         QVERIFY(form.EFraction->visible());
         QCOMPARE(QAccessible::queryAccessibleInterface(form.EFraction->widget())->text(QAccessible::Name),
                  QStringLiteral("Ta réponse"));
@@ -114,7 +115,7 @@ void ActivitiesWindowTest::numberLineByKeyboard()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(form.widget()));
     startPlacing();
-    const engine::Fraction target = form.game.activityExercise().target;
+    const engine::Fraction target = activityExercise(form.game).target;
     const int score = form.game.view().score;
     int rest = target.denominator;
     for (const CutButton &button : cutButtons)
@@ -182,7 +183,7 @@ void ActivitiesWindowTest::helpShown()
     TForm1 &form = game->form();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(form.widget()));
-    const engine::ActivityExercise asked = form.game.activityExercise();
+    const engine::ActivityExercise asked = activityExercise(form.game);
     QVERIFY(!form.LAide->visible());
     key(Qt::Key_F1);
     QVERIFY(form.LAide->visible());
@@ -211,12 +212,12 @@ void ActivitiesWindowTest::equalFractionsOutlined()
     TForm1 &form = game->form();
     support::writePupil(form, "Léa", 1);
     support::choose(form, "Léa");
-    form.BitEgales->click();
+    form.activityButton(row::equalFractions)->click();
     form.commence->click();
     form.BitAide->click();
     form.BitAide->click();
     QVERIFY(form.Regle->visible());
-    const int cue = engine::cueDivisions(form.game.activityExercise());
+    const int cue = engine::cueDivisions(activityExercise(form.game));
     QCOMPARE(form.Regle->accessibleName(), "Chaque unité en " + std::to_string(cue) + " morceaux");
     const int first = [&] {
         for (int n = 1; n <= form.game.board().size(); ++n)

@@ -56,7 +56,7 @@ void ActivityJudgingTest::placedPoint_data()
 
     QTest::newRow("exact") << 1 << 4 << 3 << 3 << 4 << true << "C'est bien ! 3/4";
     QTest::newRow("equal, finer cut") << 1 << 8 << 6 << 3 << 4 << true << "C'est bien ! 6/8 = 3/4";
-    QTest::newRow("past 1") << 2 << 4 << 5 << 5 << 4 << true << "C'est bien ! 5/4";
+    QTest::newRow("past 1, said as a mixed number too") << 2 << 4 << 5 << 5 << 4 << true << "C'est bien ! 5/4 = 1 1/4";
     QTest::newRow("on a whole") << 2 << 3 << 3 << 2 << 2 << true << "C'est bien ! 3/3 = 2/2";
     QTest::newRow("cut otherwise") << 1 << 6 << 3 << 3 << 4 << false
                                    << "Il fallait couper chaque unité en 4 morceaux, tu l'as coupée en 6.";
@@ -96,7 +96,9 @@ void ActivityJudgingTest::readPoint_data()
 
     QTest::newRow("exact") << "3/4" << 3 << 4 << true << "C'est bien ! 3/4";
     QTest::newRow("reduced") << "1/2" << 2 << 4 << true << "C'est bien ! 1/2 = 2/4";
-    QTest::newRow("past 1") << " 7 / 5" << 7 << 5 << true << "C'est bien ! 7/5";
+    QTest::newRow("past 1, said as a mixed number too") << " 7 / 5" << 7 << 5 << true << "C'est bien ! 7/5 = 1 2/5";
+    QTest::newRow("mixed number") << "1 1/4" << 5 << 4 << true << "C'est bien ! 5/4 = 1 1/4";
+    QTest::newRow("whole number") << "1" << 4 << 4 << true << "C'est bien ! 1 = 4/4";
     QTest::newRow("pieces miscounted") << "3/5" << 3 << 4 << false
                                        << "Il fallait compter 4 morceaux dans l'unité, tu en as écrit 5.";
     QTest::newRow("graduations miscounted")

@@ -10,7 +10,7 @@
 // into d pieces): every piece is selected with "Tout" before each cut.
 inline void cutTheAskedPieces(TForm1 &form)
 {
-    const engine::Game &game = form.game.current();
+    const engine::StripsGame &game = strips(form.game);
     support::newBoard(form, "1");
     int rest = game.activity == 2 ? game.exercise.denominator : game.exercise.pieces;
     for (int k : board::Board::cutSizes) {
@@ -25,7 +25,7 @@ inline void cutTheAskedPieces(TForm1 &form)
 inline void representTheAskedFraction(TForm1 &form)
 {
     cutTheAskedPieces(form);
-    const engine::Exercise &exercise = form.game.current().exercise;
+    const engine::Exercise &exercise = strips(form.game).exercise;
     form.BitAucun->click();
     const int last = form.game.board().size();
     for (int n = 0; n < exercise.denominator - exercise.numerator; ++n)

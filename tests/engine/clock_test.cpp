@@ -2,7 +2,7 @@
 // the pause after a right one, the class's time allowance, and the geometry of the progress
 // gauge.
 
-#include "engine/game.h"
+#include "engine/stripsgame.h"
 #include "shell/gauge.h"
 
 #include <QTest>
@@ -28,7 +28,7 @@ private slots:
 
 void ClockTest::hundredStepsEndAGameOnce()
 {
-    engine::Game game;
+    engine::StripsGame game;
     game.setUp();
     for (int played = 1; played <= 2; ++played) {
         for (int step = 1; step < 100; ++step) {
@@ -62,7 +62,7 @@ void ClockTest::mistakesSlowEveryLaterStep()
     QFETCH(int, level);
     QFETCH(int, mistakes);
     QFETCH(int, interval);
-    engine::Game game;
+    engine::StripsGame game;
     game.level = level;
     const int levelInterval = game.setUp().stepInterval;
     for (int m = 0; m < mistakes; ++m) {
@@ -78,7 +78,7 @@ void ClockTest::mistakesSlowEveryLaterStep()
 
 void ClockTest::pauseLastsFiveTicks()
 {
-    engine::Game game;
+    engine::StripsGame game;
     game.setUp();
     game.exercise.pieces = 2;
     for (int answer = 0; answer < 2; ++answer) {
@@ -118,7 +118,7 @@ void ClockTest::timeAllowance()
     QFETCH(int, mistakes);
     QFETCH(int, interval);
     QFETCH(bool, timed);
-    engine::Game game;
+    engine::StripsGame game;
     game.allowance = allowance;
     game.level = level;
     game.setUp();
@@ -155,7 +155,7 @@ void ClockTest::gaugeWithoutClock()
     QFETCH(int, steps);
     QFETCH(int, points);
     QFETCH(int, progress);
-    engine::Game game;
+    engine::StripsGame game;
     game.allowance = allowance;
     game.setUp();
     for (int step = 0; step < steps; ++step)

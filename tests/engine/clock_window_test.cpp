@@ -149,7 +149,7 @@ void ClockWindowTest::gameEndingDuringThePauseProposesNothing()
 {
     TForm1 &form = game->form();
     support::startGame(form, 1);
-    const int exercise = form.game.current().exercise.number;
+    const int exercise = strips(form.game).exercise.number;
     cutTheAskedPieces(form);
     form.BitBtn5->click();
     QVERIFY(form.Timer3->enabled());
@@ -158,7 +158,7 @@ void ClockWindowTest::gameEndingDuringThePauseProposesNothing()
     support::runOutTheClock(form);
     QVERIFY(!form.Timer3->enabled());
     form.Timer3->tick(); // a tick already due when the pause stopped draws nothing either
-    QCOMPARE(form.game.current().exercise.number, exercise);
+    QCOMPARE(strips(form.game).exercise.number, exercise);
     QCOMPARE(game->boxes().messages, (std::vector<std::string>{"C'est bien !", "C'est fini pour cette fois."}));
 }
 

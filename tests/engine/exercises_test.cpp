@@ -3,7 +3,7 @@
 
 #include "engine/draw.h"
 #include "engine/exercisetable.h"
-#include "engine/game.h"
+#include "engine/stripsgame.h"
 
 #include <QTest>
 
@@ -113,7 +113,7 @@ void ExercisesTest::recentExercisesAreNotDrawnAgain()
     QFETCH(int, excluded);
     engine::Random random(20240 + unsigned(level));
     std::mt19937 clock(7); // how many ticks pass between two exercises
-    engine::Game game;
+    engine::StripsGame game;
     game.level = level;
     int ticks = 0;
     int shortestReturn = 1000;
@@ -174,7 +174,7 @@ void ExercisesTest::numeratorsAcrossGames()
 {
     engine::Random random(4242);
     std::mt19937 clock(11);
-    engine::Game game;
+    engine::StripsGame game;
     int ticks = 0;
     int last = 0, beforeLast = 0;
     std::map<int, int> seen; // denominators met

@@ -91,7 +91,7 @@ void ExercisesWindowTest::proposingOpensTheNextAnswer()
         form.Timer3->tick();
     QVERIFY(!form.game.current().judging);
     QCOMPARE(form.Label1->colour(), std::optional<toolkit::Colour>(paleYellow));
-    QCOMPARE(form.Label1->caption(), form.game.current().exercise.instruction);
+    QCOMPARE(form.Label1->caption(), strips(form.game).exercise.instruction);
 }
 
 QTEST_MAIN(ExercisesWindowTest)

@@ -113,14 +113,14 @@ void GamePlayTest::roadOfAGame()
     QVERIFY(!play.view().pauseClock.running); // the pause starts once the box is closed
     reply(play, judged);
     QCOMPARE(play.view().pauseClock, (engine::ClockState{true, 100}));
-    const int drawn = play.current().exercise.number;
+    const int drawn = strips(play).exercise.number;
     for (int tick = 1; tick < engine::Game::pauseTicks; ++tick)
         play.pauseTick();
     QVERIFY(play.view().answerJudged);
     play.pauseTick();
     QVERIFY(!play.view().pauseClock.running);
     QVERIFY(!play.view().answerJudged);
-    QVERIFY(play.current().exercise.number != drawn || play.current().memory.rank != 1);
+    QVERIFY(strips(play).exercise.number != drawn || strips(play).memory.rank != 1);
 
     // The clock: each step moves the gauge; the 100th ends the game with its box.
     for (int step = 1; step < engine::Game::stepsPerGame; ++step)

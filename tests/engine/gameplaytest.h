@@ -4,6 +4,7 @@
 // pupil's moves as short-hands over engine::GamePlay.
 
 #include "engine/gameplay.h"
+#include "support/strips.h"
 #include "pupils/pupilfile.h"
 
 #include <QTemporaryDir>
@@ -85,7 +86,7 @@ inline engine::Answer reply(engine::GamePlay &play, const engine::Answer &answer
 // selected before each cut; for a fraction n / d, d pieces of which d - n are erased.
 inline void makeTheAnswer(engine::GamePlay &play)
 {
-    const engine::Exercise &exercise = play.current().exercise;
+    const engine::Exercise &exercise = strips(play).exercise;
     const bool fraction = play.current().activity == 2;
     play.newBoard("1");
     int rest = fraction ? exercise.denominator : exercise.pieces;

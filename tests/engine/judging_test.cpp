@@ -1,7 +1,7 @@
 // Judging answers: the judge of each activity with its reasons, the count the judge of
 // activity 1 makes of real boards, and the game's verdict, which follows its activity.
 
-#include "engine/game.h"
+#include "engine/stripsgame.h"
 #include "engine/judging.h"
 #include "support/sketch.h"
 
@@ -193,7 +193,7 @@ void JudgingTest::gameJudgesByItsActivity()
     QFETCH(int, shownDenominator);
     QFETCH(bool, right);
 
-    engine::Game game;
+    engine::StripsGame game;
     game.level = level;
     game.setUp();
     game.exercise.pieces = pieces;

@@ -85,7 +85,7 @@ void JudgingWindowTest::rightAnswerScoresOnceThenPauses()
 {
     TForm1 &form = game->form();
     support::startGame(form, 1);
-    const int exercise = form.game.current().exercise.number;
+    const int exercise = strips(form.game).exercise.number;
     cutTheAskedPieces(form);
     const toolkit::Colour brush = support::drawnPiece(form, 1).brush;
     int scoreInBox = -1;
@@ -107,16 +107,16 @@ void JudgingWindowTest::rightAnswerScoresOnceThenPauses()
         form.BitBtn5->click();
         form.Timer3->tick();
         QCOMPARE(form.game.current().pauseElapsed, tick);
-        QCOMPARE(form.game.current().exercise.number, exercise);
+        QCOMPARE(strips(form.game).exercise.number, exercise);
         QVERIFY(form.Timer3->enabled());
     }
     QCOMPARE(form.game.current().score, 1);
     QCOMPARE(game->boxes().messages.size(), std::size_t(1));
 
     form.Timer3->tick();
-    const engine::Game &next = form.game.current();
+    const engine::StripsGame &next = strips(form.game);
     QVERIFY(!form.Timer3->enabled());
-    QVERIFY(!next.judging);
+    QVERIFY(!form.game.current().judging);
     QCOMPARE(form.Label1->colour(), std::optional<toolkit::Colour>(paleYellow));
     QCOMPARE(form.Label1->caption(), next.exercise.instruction);
     QCOMPARE(next.memory.recent[2], next.exercise.number);
@@ -141,7 +141,7 @@ void JudgingWindowTest::gameEndsWhileTheBoxIsOpen()
     else
         cutOneHalfInThree(form);
     const std::string instruction = form.Label1->caption();
-    const int exercise = form.game.current().exercise.number;
+    const int exercise = strips(form.game).exercise.number;
     game->boxes().whileOpen = [&](const std::string &text) {
         if (text == "C'est fini pour cette fois.")
             return;
@@ -167,7 +167,7 @@ void JudgingWindowTest::gameEndsWhileTheBoxIsOpen()
     QCOMPARE(form.Timer2->interval(), 2000);
     QVERIFY(!form.Timer3->enabled());
     QCOMPARE(form.Label1->caption(), instruction);
-    QCOMPARE(form.game.current().exercise.number, exercise);
+    QCOMPARE(strips(form.game).exercise.number, exercise);
     QVERIFY(!form.BitBtn5->enabled());
 
     // Nor can the ended game's answer be judged again for a second point, even by a press the

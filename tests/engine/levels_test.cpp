@@ -1,6 +1,6 @@
 // The level table, the level actually played, and the set-up and restart of a game.
 
-#include "engine/game.h"
+#include "engine/stripsgame.h"
 
 #include <QTest>
 
@@ -46,7 +46,7 @@ void LevelsTest::levelSetUp()
     QCOMPARE(engine::playedLevel(stored), played);
     QCOMPARE(&engine::levelRow(stored), &engine::levels[std::size_t(played - 1)]);
 
-    engine::Game game;
+    engine::StripsGame game;
     game.level = stored;
     const engine::Level &row = game.setUp();
     QCOMPARE(game.level, played);
@@ -61,7 +61,7 @@ void LevelsTest::levelSetUp()
 
 void LevelsTest::setUpAndRestartStartAfresh()
 {
-    engine::Game game;
+    engine::StripsGame game;
     auto dirty = [&game] {
         game.score = 7;
         game.progression = 42;

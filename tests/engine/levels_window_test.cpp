@@ -89,9 +89,9 @@ void LevelsWindowTest::jouerThenCommencerResetsTwice()
 
     support::choose(form, "Léa");
     form.BitBtn1->click();
-    const engine::Game &played = form.game.current();
-    QCOMPARE(played.score, 0);
-    QCOMPARE(played.progression, 0);
+    const engine::StripsGame &played = strips(form.game);
+    QCOMPARE(form.game.current().score, 0);
+    QCOMPARE(form.game.current().progression, 0);
     QCOMPARE(played.memory.recent, (std::array<int, 11>{}));
     QCOMPARE(played.memory.rank, 1);
     QCOMPARE(form.Timer2->interval(), 2000);

@@ -184,9 +184,10 @@ void AccessibilityTest::menuEntriesAreNamedAndAffichageIsDisabled()
     QCOMPARE(childNames(file),
              QStringList({QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
                           QStringLiteral("Changer de joueur"), QStringLiteral("La droite graduée"),
-                          QStringLiteral("Fractions égales"), QStringLiteral("Affichage"), QStringLiteral("Quitter")}));
-    QVERIFY(file->child(5)->state().disabled);
-    QVERIFY(!file->child(6)->state().disabled);
+                          QStringLiteral("Fractions égales"), QStringLiteral("Comparer des fractions"),
+                          QStringLiteral("Affichage"), QStringLiteral("Quitter")}));
+    QVERIFY(file->child(6)->state().disabled);
+    QVERIFY(!file->child(7)->state().disabled);
 }
 
 // The name says the fraction and the place among the pieces shown, in reading order; the

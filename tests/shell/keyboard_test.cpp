@@ -197,7 +197,7 @@ void KeyboardTest::tabVisitsTheScreenShown_data()
     QTest::newRow("welcome") << "welcome" << QStringList{"ComboBox1", "Edit2", "Button5", "ListBox1", "BitBtn12"};
     QTest::newRow("welcome, pupil chosen")
         << "chosen"
-        << QStringList{"ComboBox1", "BitBtn1", "Edit2", "Button5", "ListBox1", "BitBtn12", "BitDroite", "BitEgales"};
+        << QStringList{"ComboBox1", "BitBtn1", "Edit2", "Button5", "ListBox1", "BitBtn12", "BitDroite", "BitEgales", "BitComparer"};
     // Before "Commencer", only "Commencer": the board cannot be made under it.
     QTest::newRow("ready") << "ready" << QStringList{"commence"};
     QTest::newRow("playing") << "playing"

@@ -89,7 +89,7 @@ void RoadTest::answerRight()
     const std::map<int, toolkit::Button *> cuts = {
         {2, form().BitBtn7}, {3, form().BitBtn8}, {5, form().BitBtn9}, {7, form().BitBtn10}, {11, form().BitBtn11},
     };
-    const int pieces = form().game.current().exercise.pieces;
+    const int pieces = strips(form().game).exercise.pieces;
     QCOMPARE(form().Label1->caption(), " Coupe une bande unité en " + std::to_string(pieces) + " morceaux identiques.");
     QVERIFY(cuts.count(pieces)); // level 1 asks for one cut
 

@@ -4,6 +4,7 @@
 
 #include "shell/cutbuttons.h"
 #include "shell/form1.h"
+#include "support/strips.h"
 #include "toolkit/errors.h"
 
 #include <QColor>
@@ -43,7 +44,7 @@ inline void verifyRightAnswer(TForm1 &form)
 {
     form.Eunite->setText("1");
     form.BitBtn6->click();
-    int rest = form.game.current().exercise.pieces;
+    int rest = strips(form.game).exercise.pieces;
     for (const CutButton &button : cutButtons) {
         for (; rest % button.parts == 0; rest /= button.parts) {
             form.BitTout->click();
