@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The controls that choose an activity of the table, beside the strips game's "Jouer": a button
 // on the welcome panel and an entry of the "Fichier" menu, named from the activity's key
@@ -11,6 +12,10 @@ struct ActivityControlNames
     std::string button;
     std::string menuItem;
     std::string title;
+    std::string caption; // on the button
 };
 
 ActivityControlNames activityControlNames(std::size_t row);
+
+// The caption of an activity's button: its title, on two lines when too long for one.
+std::string buttonCaption(std::string_view title);

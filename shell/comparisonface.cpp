@@ -29,22 +29,23 @@ std::string fractionText(const engine::Fraction &fraction)
 
 } // namespace
 
-// Under the board, where the cut buttons stand on the strips' face.
+// Under the board, where the cut buttons stand on the strips' face: the two fractions, then the
+// signs beside them.
 std::vector<toolkit::ControlSpec> ComparisonFace::controls()
 {
     std::vector<toolkit::ControlSpec> specs{
-        {.kind = Kind::Label, .name = "LComparaison", .left = 84, .top = 440, .width = 716, .height = 60,
+        {.kind = Kind::Label, .name = "LComparaison", .left = 84, .top = 508, .width = 380, .height = 60,
          .caption = "", .font = {"Ubuntu", 36, true, 0}, .visible = false,
          .alignment = toolkit::Alignment::Centre, .autoSize = false},
     };
-    int left = 262;
+    int left = 490;
     int tabOrder = 7;
     for (const SignButton &button : signButtons) {
-        specs.push_back({.kind = Kind::Button, .name = button.name, .left = left, .top = 515, .width = 110,
-                         .height = 50, .caption = button.caption, .colour = 0xFFE0C0, .font = signFont,
+        specs.push_back({.kind = Kind::Button, .name = button.name, .left = left, .top = 510, .width = 100,
+                         .height = 56, .caption = button.caption, .colour = 0xFFE0C0, .font = signFont,
                          .visible = false, .tabOrder = tabOrder++, .accessibleName = button.accessibleName,
                          .shortcut = button.caption});
-        left += 130;
+        left += 120;
     }
     return specs;
 }

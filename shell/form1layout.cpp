@@ -172,8 +172,8 @@ FormSpec buildForm1()
     for (std::size_t row = 1; row < core::activities.size(); ++row)
         form.controls.push_back({.kind = Kind::Button, .name = activityNames[row].button.c_str(), .parent = "Entree",
                                  .left = 322, .top = 430 + 56 * int(row - 1), .width = 158, .height = 48,
-                                 .caption = activityNames[row].title.c_str(), .font = ubuntu16Bold, .enabled = false,
-                                 .tabOrder = 5 + int(row)});
+                                 .caption = activityNames[row].caption.c_str(), .font = ubuntu16Bold, .enabled = false,
+                                 .tabOrder = 5 + int(row), .accessibleName = activityNames[row].title.c_str()});
     form.menus = {
         {"MenuItem3", "", "Fichier"},
         {"MenuItem5", "MenuItem3", "Niveau précédent"},
