@@ -3,6 +3,7 @@
 // reader, help step by step, and the strip's pieces of another size outlined.
 
 #include "support/gamefixture.h"
+#include "engine/comparisonbackend.h"
 #include "support/window.h"
 
 #include <QAccessible>
@@ -48,6 +49,7 @@ private slots:
     void numberLineByMouse();
     void helpShown();
     void equalFractionsOutlined();
+    void comparingByKeysAndButtons();
 
 private:
     // Léa chosen, the number line started at a placing exercise.
@@ -231,6 +233,40 @@ void ActivitiesWindowTest::equalFractionsOutlined()
     const int last = form.game.board().size();
     QCOMPARE(support::drawnPiece(form, last).pen, toolkit::Colour(0x0000FF));
     QCOMPARE(support::drawnPiece(form, first + 1).pen, toolkit::Colour(board::colours::pen));
+}
+
+// Comparing: the two fractions shown under their strips, a sign chosen by its key or its
+// button and shown between them, judged by "Vérifier"; the cut buttons hidden.
+void ActivitiesWindowTest::comparingByKeysAndButtons()
+{
+    TForm1 &form = game->form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(form.widget()));
+    support::writePupil(form, "Léa", 1);
+    support::choose(form, "Léa");
+    form.activityButton(row::comparison)->click();
+    QCOMPARE(form.caption(), std::string(" Comparer des fractions. Tu es Léa et tu joues au niveau 1."));
+    form.commence->click();
+    const auto *rules = dynamic_cast<const engine::ComparisonBackend *>(&form.game.backend());
+    QVERIFY(rules);
+    const engine::Comparison asked = rules->comparison();
+    auto *shown = form.find<toolkit::Label>("LComparaison");
+    QVERIFY(shown->visible() && form.Dpanel->visible());
+    QVERIFY(!form.BitBtn7->visible() && !form.BitTout->visible());
+    QCOMPARE(shown->caption(), asked.left.text() + "   ?   " + asked.right.text());
+
+    const char right = engine::comparisonSign(asked.left, asked.right);
+    const char wrong = right == '<' ? '>' : '<';
+    key(wrong == '<' ? QKeyCombination(Qt::Key_Less) : QKeyCombination(Qt::Key_Greater));
+    QCOMPARE(form.game.view().comparison.sign, wrong);
+    QCOMPARE(shown->caption(), asked.left.text() + "   " + std::string(1, wrong) + "   " + asked.right.text());
+    form.BitBtn5->click();
+    QCOMPARE(form.game.view().score, 0);
+
+    const char *button = right == '<' ? "BitInf" : right == '=' ? "BitEgal" : "BitSup";
+    form.find<toolkit::Button>(button)->click();
+    form.BitBtn5->click();
+    QCOMPARE(form.game.view().score, 1);
 }
 
 QTEST_MAIN(ActivitiesWindowTest)
