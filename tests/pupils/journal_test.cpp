@@ -5,12 +5,15 @@
 
 #include "pupils/journal.h"
 #include "pupils/pupilerror.h"
+#include "pupils/pupilpath.h"
 
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -165,6 +168,57 @@ private slots:
         QVERIFY(!pupilErrorOf([&] {
                      pupils::recordInJournal(writer, lock, classFolder, "../Léo", entry(15, 6));
                  }).isNull());
+    }
+
+    // What is not a regular file at the journal's name, put there by mistake or on purpose: the
+    // entry is refused at once, nothing waits on a pipe, nothing is read or written through a link.
+    void notAFileAtTheJournalsName_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("named pipe") << QByteArray("pipe");
+        QTest::newRow("link to a device") << QByteArray("/dev/zero");
+        QTest::newRow("link to a file outside") << QByteArray("outside");
+    }
+    void notAFileAtTheJournalsName()
+    {
+        QFETCH(QByteArray, kind);
+        QTemporaryDir dir;
+        const std::string classFolder = dir.path().toStdString() + "/";
+        const std::string journal = classFolder + ".~journal/Léo";
+        const std::string outside = classFolder + "ailleurs";
+        std::filesystem::create_directories(classFolder + ".~journal");
+        std::ofstream(outside) << "rien\n";
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(journal.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink(kind == "outside" ? outside : kind.toStdString(), journal);
+        ::alarm(5); // a read that blocks ends the test here rather than never
+        DiskWriter writer;
+        FolderMakingLock lock;
+        const QByteArray error
+            = pupilErrorOf([&] { pupils::recordInJournal(writer, lock, classFolder, "Léo", entry(15, 6)); });
+        ::alarm(0);
+        QCOMPARE(error, QByteArray("Le journal de « Léo » n'est pas un fichier ordinaire (un dossier, un lien, un tube "
+                                   "ou un périphérique) : il n'est ni lu ni écrit."));
+        QCOMPARE(readAll(outside), std::string("rien\n"));
+    }
+
+    // A pupil whose file's path is within the longest allowed, in a folder so deep that the
+    // journal's path passes it: the journal is kept all the same.
+    void aJournalPastTheLongestPupilPath()
+    {
+        QTemporaryDir dir;
+        std::string classFolder = dir.path().toStdString() + "/";
+        while (classFolder.size() < 248)
+            classFolder += std::string(std::min<std::size_t>(60, 248 - classFolder.size()), 'd') + "/";
+        const std::string name = "Léo";
+        QVERIFY(!pupils::pathTooLong(classFolder, name));
+        QVERIFY(pupils::pathTooLong(pupils::journalFolder(classFolder), name));
+        std::filesystem::create_directories(classFolder);
+        DiskWriter writer;
+        FolderMakingLock lock;
+        pupils::recordInJournal(writer, lock, classFolder, name, entry(15, 6));
+        QCOMPARE(pupils::readJournal(readAll(pupils::journalFolder(classFolder) + name)).entries.size(), std::size_t(1));
     }
 };
 
