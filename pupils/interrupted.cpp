@@ -1,6 +1,7 @@
 #include "interrupted.h"
 
 #include "journal.h"
+#include "journalagreement.h"
 #include "pupilfile.h"
 #include "pupilformat.h"
 #include "pupilpath.h"
@@ -126,6 +127,7 @@ void resolveInterruptedSaves(const std::string &folder, FileLock &lock)
             }
         });
     }
+    reconcileJournals(folder, lock);
 }
 
 } // namespace pupils

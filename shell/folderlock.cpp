@@ -5,6 +5,9 @@
 #include "pupils/workfiles.h"
 #include "toolkit/lockfile.h"
 
+#include <filesystem>
+#include <system_error>
+
 std::optional<std::string> FolderLock::whileLocked(const std::string &folder, const std::string &name, bool reading,
                                                    const std::function<void()> &work)
 {
@@ -50,4 +53,14 @@ std::optional<std::string> FolderLock::whileLocked(const std::string &folder, co
 
 bool FolderLock::stillHeld() const { return held_.empty() || toolkit::holdsLock(held_); }
 
-void FolderLock::tidy(const std::string &folder) { toolkit::removeLeftLockFiles(folder, stale); }
+void FolderLock::tidy(const std::string &folder)
+{
+    toolkit::removeLeftLockFiles(folder, stale);
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (pupils::isLockName(name))
+            toolkit::liftIfLeft(folder + name, stale);
+    }
+}

@@ -19,6 +19,7 @@ public:
     std::optional<std::string> whileLocked(const std::string &folder, const std::string &name, bool reading,
                                            const std::function<void()> &work) override;
     bool stillHeld() const override;
+    // Also lifts the pupils' locks left by programs gone (the journals' too, given their folder).
     void tidy(const std::string &folder) override;
 
 private:

@@ -336,6 +336,14 @@ Locked runLocked(const std::string &path, std::chrono::milliseconds wait, std::c
 
 bool holdsLock(const std::string &path) { return isOurs(look(path)); }
 
+void liftIfLeft(const std::string &path, std::chrono::milliseconds stale)
+{
+    const Seen seen = look(path);
+    int ignored = 0;
+    if (judge(path, seen, Steady::duration::zero(), stale) == Holder::Left)
+        takeAway(path, seen, ignored);
+}
+
 void removeLeftLockFiles(const std::string &folder, std::chrono::milliseconds stale)
 {
     DIR *directory = ::opendir(folder.c_str());

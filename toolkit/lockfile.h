@@ -46,6 +46,10 @@ Locked runLocked(const std::string &path, std::chrono::milliseconds wait, std::c
 // took it over as left (this one having stalled longer than `stale`).
 bool holdsLock(const std::string &path);
 
+// Removes the lock at path when it is left behind by the rules of runLocked, without waiting:
+// a lock seen for the first time is judged by its date alone.
+void liftIfLeft(const std::string &path, std::chrono::milliseconds stale);
+
 // Removes the files that making or taking over a lock leaves in folder when the program is
 // killed at that moment: those of programs gone on this computer, and any older than `stale`.
 void removeLeftLockFiles(const std::string &folder, std::chrono::milliseconds stale);

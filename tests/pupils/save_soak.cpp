@@ -29,6 +29,7 @@
 #include "shell/savefilewriter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -49,14 +50,11 @@ const std::string pupil = "Alice";
 // A game's date text names it: the program that played it and its number.
 std::string gameName(int player, int game) { return "j" + std::to_string(player) + "-" + std::to_string(game); }
 
-// A game's journal entry: its duration names it, as its result line's date does.
-int journalName(int player, int game) { return player * 10'000'000 + game; }
-
-void journal(const std::string &folder, pupils::FileWriter &writer, pupils::FileLock &lock, int points, int player,
-             int game)
+// The game's entry in the pupil's journal, written before its save as the game does.
+void journal(const std::string &folder, pupils::FileWriter &writer, pupils::FileLock &lock, int level, int points)
 {
-    const pupils::JournalEntry entry{std::chrono::local_seconds{}, 1, 1, points,
-                                     std::chrono::seconds(journalName(player, game)), pupils::JournalEntry::End::TimeUp};
+    const pupils::JournalEntry entry{std::chrono::local_seconds{}, level, 1, points, std::chrono::seconds(1),
+                                     pupils::JournalEntry::End::TimeUp};
     try {
         pupils::recordInJournal(writer, lock, folder, pupil, entry);
     } catch (const pupils::PupilError &error) {
@@ -78,8 +76,8 @@ void journal(const std::string &folder, pupils::FileWriter &writer, pupils::File
             const pupils::PupilFile file = pupils::loadPupil(folder, pupil, lock);
             session.lines = file.lines;
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000)); // the game itself
-            const int points = int(random() % 16);
-            journal(folder, writer, lock, points, player, game);
+            const int points = 1 + int(random() % 15); // a game of no point is journalled only
+            journal(folder, writer, lock, file.level, points);
             pupils::keepForRecording(session, pupils::gameResult(file.level, 1, points, gameName(player, game)));
             while (!session.waiting.empty()) {
                 try {
@@ -121,16 +119,22 @@ struct Check
     int journalApart = 0; // games of the programs in the journal and not in the file, or the reverse
 };
 
-// The names of the programs' games in the pupil's journal.
-std::set<std::string> journalled(const std::string &folder)
+// The games of the pupil's file and of the journal that are not in the other, as the level
+// played and the points tell them apart.
+int apart(const std::string &folder)
 {
-    std::set<std::string> games;
-    const pupils::FileRead read = pupils::readRegularFile(pupils::journalFolder(folder) + pupil);
-    for (const pupils::JournalEntry &entry : pupils::readJournal(read.bytes).entries) {
-        const long long name = entry.duration.count();
-        games.insert(gameName(int(name / 10'000'000), int(name % 10'000'000)));
-    }
-    return games;
+    std::map<std::pair<int, int>, int> count;
+    const pupils::FileRead journal = pupils::readRegularFile(pupils::journalFolder(folder) + pupil);
+    for (const pupils::JournalEntry &entry : pupils::readJournal(journal.bytes).entries)
+        ++count[{entry.level, entry.points}];
+    const pupils::FileRead file = pupils::readRegularFile(folder + pupil);
+    for (const std::string &line : pupils::splitLines(file.bytes))
+        if (const auto game = parseResultLine(line))
+            --count[{game->level, game->points}];
+    int found = 0;
+    for (const auto &[game, difference] : count)
+        found += std::abs(difference);
+    return found;
 }
 
 // The start-up, then the file and the listing against the games reported recorded.
@@ -166,11 +170,7 @@ Check check(const std::string &folder, const std::set<std::string> &recorded, st
             const std::string name = entry->path().filename().string();
             found.strays += name.starts_with(".~verrou.") || name.starts_with(".~essai") || name.ends_with(".lock");
         }
-    const std::set<std::string> inJournal = journalled(folder);
-    for (const std::string &name : inJournal)
-        found.journalApart += !inFile.contains(name);
-    for (const std::string &name : inFile)
-        found.journalApart += name.starts_with("j") && !inJournal.contains(name);
+    found.journalApart = apart(folder);
     return found;
 }
 
@@ -198,6 +198,7 @@ double timedSave(const std::string &folder, const std::string &game)
     try {
         const pupils::PupilFile file = pupils::loadPupil(folder, pupil, lock);
         session.lines = file.lines;
+        journal(folder, writer, lock, file.level, 3);
         pupils::keepForRecording(session, pupils::gameResult(file.level, 1, 3, game));
         pupils::recordWaiting(session, writer, lock);
     } catch (const pupils::PupilError &error) {
