@@ -14,6 +14,8 @@
 namespace {
 
 constexpr std::string_view probePrefix = ".~essai-";
+// The probe's name in older versions, which listed it as a pupil when it was left.
+constexpr std::string_view olderProbePrefix = ".fractions-essai-";
 
 // The room for pupils' names a folder's path must leave within the longest path of a pupil's file.
 constexpr qsizetype shortestRoom = 32;
@@ -27,7 +29,8 @@ void removeLeftProbes(const std::filesystem::path &folder)
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code ignored;
-        if (entry->path().filename().string().starts_with(probePrefix) && entry->is_regular_file(ignored)
+        const std::string name = entry->path().filename().string();
+        if ((name.starts_with(probePrefix) || name.starts_with(olderProbePrefix)) && entry->is_regular_file(ignored)
             && now - entry->last_write_time(ignored) > std::chrono::minutes(1))
             std::filesystem::remove(entry->path(), ignored);
     }

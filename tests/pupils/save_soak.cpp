@@ -403,17 +403,24 @@ int stall(const std::string &root, int seconds, Figures &figures)
             _exit(0);
         }
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        const double took = timedSave(folder, "autre");
+        // Where the folder's record locks show the stalled program alive, its lock is not taken
+        // over: the other save is refused as busy, its game waits and is saved at the next try.
+        const auto start = std::chrono::steady_clock::now();
+        int refused = 0;
+        while (timedSave(folder, "autre") < 0 && refused < 5)
+            ++refused;
+        const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         int status = 0;
         waitpid(stalled, &status, 0);
         std::set<std::string> inFile;
         const Check found = check(folder, {"bloque", "autre"}, inFile);
-        std::printf("stall of %d s %s: the other save took %.0f ms; stalled save %s; games lost %d, twice %d\n", seconds,
-                    beforeRename ? "before the rename" : "before the temporary copy", took,
+        std::printf("stall of %d s %s: the other save took %.0f ms, refused as busy %d times first; stalled save %s; "
+                    "games lost %d, twice %d\n",
+                    seconds, beforeRename ? "before the rename" : "before the temporary copy", took, refused,
                     WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "done" : "failed", found.lost, found.twice);
         figures.stallLost += found.lost;
         figures.stallTwice += found.twice;
-        faults += found.lost + found.twice + (took < 0);
+        faults += found.lost + found.twice;
     }
     return faults ? 1 : 0;
 }
@@ -422,6 +429,7 @@ int stall(const std::string &root, int seconds, Figures &figures)
 
 int main(int argc, char **argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes, also into a file
     Figures figures;
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "table" && argc == 6) {
