@@ -377,6 +377,47 @@ private slots:
                  QStringList({"Dan"}));
     }
 
+    // A lock this user cannot read (left by another user, whose files only they may read), 60 s
+    // old: lifted as a whole lock of another computer would be, where the folder lets it be
+    // removed; where it does not (a folder where each may remove only their own files), the
+    // refusal says so rather than "busy".
+    void anUnreadableLock_data()
+    {
+        QTest::addColumn<bool>("sticky");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("a folder open to all") << false << int(toolkit::Locked::Ran);
+        QTest::newRow("each removes their own files only") << true << int(toolkit::Locked::Stuck);
+    }
+    void anUnreadableLock()
+    {
+        QFETCH(bool, sticky);
+        QFETCH(int, outcome);
+        const std::string lock = pupils::lockPath(folder_, "Dan");
+        putFile(lock, otherComputersLock());
+        age(lock, std::chrono::seconds(60));
+        const bool root = ::geteuid() == 0;
+        QCOMPARE(::chmod(lock.c_str(), root ? 0600 : 0000), 0);
+        QCOMPARE(::chmod(folder_.c_str(), sticky ? 01777 : 0777), 0);
+        QCOMPARE(::chmod(root_.path().toLocal8Bit().constData(), 0711), 0);
+        const pid_t user = ::fork();
+        if (user == 0) {
+            // Root reads every file: the lock is looked at as another user.
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(100);
+            const toolkit::Locked locked
+                = toolkit::runLocked(lock, std::chrono::milliseconds(2000), std::chrono::milliseconds(10'000), [] {});
+            ::_exit(locked.outcome);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(user, &status, 0), user);
+        QVERIFY(WIFEXITED(status));
+        if (!root && sticky)
+            QSKIP("a lock of this user's own is always removed");
+        QCOMPARE(WEXITSTATUS(status), outcome);
+        QCOMPARE(QFileInfo::exists(QString::fromStdString(lock)), sticky);
+        QCOMPARE(::chmod(folder_.c_str(), 0755), 0);
+    }
+
     // Two programs taking the same left lock over at once: never both at work.
     void twoTakersAtOnce()
     {
