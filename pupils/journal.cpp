@@ -2,8 +2,8 @@
 
 #include "fileerror.h"
 #include "pupilerror.h"
-#include "pupilformat.h"
 #include "pupilfile.h"
+#include "pupilformat.h"
 #include "pupilpath.h"
 #include "regularfile.h"
 #include "shownname.h"
@@ -78,8 +78,8 @@ std::string currentBytes(const std::string &path, const std::string &name)
     }
     if (read.systemError == ENOENT)
         return {};
-    throw PupilError("Le journal de « " + shownName(name) + " » ne peut pas être ouvert : "
-                     + fileErrorText(read.systemError) + ".");
+    throw PupilError("Le journal de « " + shownName(name)
+                     + " » ne peut pas être ouvert : " + fileErrorText(read.systemError) + ".");
 }
 
 } // namespace

@@ -131,8 +131,8 @@ std::optional<std::string> agreeingJournal(std::string_view journal, std::string
     for (const FileGame &game : *games) {
         if (game.matched || !game.day || *game.day < *firstDay)
             continue;
-        const JournalEntry made{*game.day, game.level, game.activity, game.points, std::chrono::seconds(0),
-                                JournalEntry::End::TimeUp};
+        const JournalEntry made{
+            *game.day, game.level, game.activity, game.points, std::chrono::seconds(0), JournalEntry::End::TimeUp};
         agreeing += journalLine(made) + '\n';
         changed = true;
     }

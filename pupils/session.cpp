@@ -67,7 +67,8 @@ bool recordOnce(Session &session, FileWriter &writer, FileLock &lock, const std:
         std::vector<std::string> written = recordedLines(current, results, levelReached);
         const std::string text = fileText(written);
         if (std::int64_t(text.size()) > largestPupilFile)
-            throw PupilError("son fichier deviendrait trop gros pour un fichier d'élève (" + sizeOverLimit(std::int64_t(text.size()))
+            throw PupilError("son fichier deviendrait trop gros pour un fichier d'élève ("
+                             + sizeOverLimit(std::int64_t(text.size()))
                              + ") ; il faut en garder une copie ailleurs et le raccourcir");
         const auto cause = writer.replaceWhile(session.folder + name, text, [&] { return lock.stillHeld(); });
         overtaken = !lock.stillHeld();

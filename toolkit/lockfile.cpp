@@ -153,8 +153,7 @@ int publishUnnamed(const std::string &path, const std::string &content)
 int publishNamed(const std::string &path, const std::string &content)
 {
     const std::string staging = workPath(path);
-    const int fd
-        = ::open(staging.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int fd = ::open(staging.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return -errno;
     bool published = false, renamed = false;
@@ -366,8 +365,7 @@ void removeLeftLockFiles(const std::string &folder, std::chrono::milliseconds st
             gone = token.pid > 0 && ownerGone(token);
         }
         struct stat status = {};
-        if (::fstatat(::dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISREG(status.st_mode))
+        if (::fstatat(::dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
             continue;
         const bool old = Clock::now() - Clock::from_time_t(status.st_mtim.tv_sec) > stale;
         if (gone || old)

@@ -69,7 +69,8 @@ const LockToken &ownToken()
         token.pid = pid;
         token.host = hostName();
         token.started = startTime(pid);
-        token.text = std::to_string(pid) + "\nfractions\n" + token.host + "\n" + token.started + "\n" + randomHex() + "\n";
+        token.text
+            = std::to_string(pid) + "\nfractions\n" + token.host + "\n" + token.started + "\n" + randomHex() + "\n";
     }
     return token;
 }

@@ -30,7 +30,7 @@ struct FileFailure
 // be UTF-8). When stillOurs is given, it is asked just before the rename: when it says no (the
 // lock of the file was taken over by another program), nothing is renamed, and the temporary
 // file is removed only while it still holds these contents (the other program's may be there).
-std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary,
-                                       std::string_view contents, const std::function<bool()> &stillOurs = {});
+std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary, std::string_view contents,
+                                       const std::function<bool()> &stillOurs = {});
 
 } // namespace toolkit

@@ -200,8 +200,9 @@ private slots:
         const QByteArray error
             = pupilErrorOf([&] { pupils::recordInJournal(writer, lock, classFolder, "Léo", entry(15, 6)); });
         ::alarm(0);
-        QCOMPARE(error, QByteArray("Le journal de « Léo » n'est pas un fichier ordinaire (un dossier, un lien, un tube "
-                                   "ou un périphérique) : il n'est ni lu ni écrit."));
+        QCOMPARE(error,
+                 QByteArray("Le journal de « Léo » n'est pas un fichier ordinaire (un dossier, un lien, un tube "
+                            "ou un périphérique) : il n'est ni lu ni écrit."));
         QCOMPARE(readAll(outside), std::string("rien\n"));
     }
 
@@ -220,7 +221,8 @@ private slots:
         DiskWriter writer;
         FolderMakingLock lock;
         pupils::recordInJournal(writer, lock, classFolder, name, entry(15, 6));
-        QCOMPARE(pupils::readJournal(readAll(pupils::journalFolder(classFolder) + name)).entries.size(), std::size_t(1));
+        QCOMPARE(pupils::readJournal(readAll(pupils::journalFolder(classFolder) + name)).entries.size(),
+                 std::size_t(1));
     }
 
     // The journal brought back to the pupil's file, which is the record of the games. A game's
@@ -254,8 +256,7 @@ private slots:
             << QStringList{entry4} << QStringList{"un jour -> Niveau 3 - Fractionner une unité : 4 point(s)."}
             << QStringList();
         QTest::newRow("games of no point and lines that are no entry stay")
-            << QStringList{noPoint, "2026-12-1", entry7} << QStringList()
-            << QStringList{noPoint, "2026-12-1"};
+            << QStringList{noPoint, "2026-12-1", entry7} << QStringList() << QStringList{noPoint, "2026-12-1"};
     }
     void agreeingWithThePupilsFile()
     {

@@ -215,9 +215,10 @@ private slots:
         QTest::newRow("another computer, stopped")
             << QByteArray("4242\nfractions\nposte-7\n") << int(FolderLock::stale.count() / 1000 + 1);
         QTest::newRow("a program ended here, with its start time")
-            << QByteArray::number(endedProcess()) + "\nfractions\n" + here + "\n12345\nfedcba9876543210\n" << 0;
-        QTest::newRow("a process id now another program's")
-            << QByteArray::number(::getppid()) + "\nfractions\n" + here + "\n1\nfedcba9876543210\n" << 0;
+            << QByteArray::number(endedProcess()) + "\nfractions\n" + here + "\n12345\nfedcba9876543210\n"
+            << 0;
+        QTest::newRow("a process id now another program's") << QByteArray::number(::getppid()) + "\nfractions\n" + here
+                + "\n1\nfedcba9876543210\n" << 0;
     }
     void leftLocks()
     {
@@ -345,16 +346,17 @@ private slots:
         QFETCH(bool, takenOver);
         const std::string lock = pupils::lockPath(folder_, "Dan");
         bool heldAtFirst = false, heldAfter = true;
-        const toolkit::Locked locked = toolkit::runLocked(lock, std::chrono::milliseconds(1000), FolderLock::stale, [&] {
-            heldAtFirst = toolkit::holdsLock(lock);
-            QFile file(QString::fromStdString(lock));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray ours = file.readAll();
-            file.close();
-            QVERIFY(QFile::remove(QString::fromStdString(lock)));
-            putFile(lock, takenOver ? otherComputersLock() : ours);
-            heldAfter = toolkit::holdsLock(lock);
-        });
+        const toolkit::Locked locked
+            = toolkit::runLocked(lock, std::chrono::milliseconds(1000), FolderLock::stale, [&] {
+                  heldAtFirst = toolkit::holdsLock(lock);
+                  QFile file(QString::fromStdString(lock));
+                  QVERIFY(file.open(QIODevice::ReadOnly));
+                  const QByteArray ours = file.readAll();
+                  file.close();
+                  QVERIFY(QFile::remove(QString::fromStdString(lock)));
+                  putFile(lock, takenOver ? otherComputersLock() : ours);
+                  heldAfter = toolkit::holdsLock(lock);
+              });
         QCOMPARE(locked.outcome, toolkit::Locked::Ran);
         QVERIFY(heldAtFirst);
         QCOMPARE(heldAfter, !takenOver);
@@ -373,8 +375,9 @@ private slots:
         QStringList games = gamesIn(folder_ + "Dan");
         games.sort();
         QCOMPARE(games, QStringList({"ailleurs", "ici"}));
-        QCOMPARE(QDir(QString::fromStdString(folder_)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList({"Dan"}));
+        QCOMPARE(
+            QDir(QString::fromStdString(folder_)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"Dan"}));
     }
 
     // A lock this user cannot read (left by another user, whose files only they may read), 60 s

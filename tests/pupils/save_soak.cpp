@@ -29,10 +29,10 @@
 #include "shell/savefilewriter.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -53,7 +53,7 @@ std::string gameName(int player, int game) { return "j" + std::to_string(player)
 // The game's entry in the pupil's journal, written before its save as the game does.
 void journal(const std::string &folder, pupils::FileWriter &writer, pupils::FileLock &lock, int level, int points)
 {
-    const pupils::JournalEntry entry{std::chrono::local_seconds{}, level, 1, points, std::chrono::seconds(1),
+    const pupils::JournalEntry entry{std::chrono::local_seconds{},     level, 1, points, std::chrono::seconds(1),
                                      pupils::JournalEntry::End::TimeUp};
     try {
         pupils::recordInJournal(writer, lock, folder, pupil, entry);

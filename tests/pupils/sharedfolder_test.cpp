@@ -128,7 +128,7 @@ void aPipeAtTheJournal(const std::string &folder)
     ::alarm(10); // a read that blocks ends the program here rather than never
     SaveFileWriter writer;
     FolderLock lock;
-    const pupils::JournalEntry entry{std::chrono::local_seconds{}, 1, 1, 3, std::chrono::seconds(1),
+    const pupils::JournalEntry entry{std::chrono::local_seconds{},     1, 1, 3, std::chrono::seconds(1),
                                      pupils::JournalEntry::End::TimeUp};
     bool refused = false;
     try {

@@ -163,7 +163,8 @@ void ClassFolderTest::problems()
         QVERIFY(QDir().mkpath(folder));
     } else if (kind.endsWith(QLatin1String("probe"))) {
         QVERIFY(QDir().mkpath(folder));
-        const QString left = folder + (kind == QLatin1String("left probe") ? ".~essai-a1B2c3" : ".fractions-essai-a1B2c3");
+        const QString left
+            = folder + (kind == QLatin1String("left probe") ? ".~essai-a1B2c3" : ".fractions-essai-a1B2c3");
         QFile probe(left);
         QVERIFY(probe.open(QIODevice::WriteOnly));
         QVERIFY(probe.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
