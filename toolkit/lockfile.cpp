@@ -67,13 +67,11 @@ Seen look(const std::string &path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT)
-            return seen;
-        seen.kind = Seen::NotAFile;
-        if (error == ELOOP || error == ENXIO || ::lstat(path.c_str(), &seen.status) != 0)
-            return seen;
-        if (S_ISREG(seen.status.st_mode))
-            seen.kind = Seen::Unreadable; // another user's, say
+        if (error == ENOENT || (error != ELOOP && error != ENXIO && ::lstat(path.c_str(), &seen.status) != 0))
+            return seen; // gone, or gone since
+        // Not opened, yet a regular file: another user's, say.
+        seen.kind
+            = error != ELOOP && error != ENXIO && S_ISREG(seen.status.st_mode) ? Seen::Unreadable : Seen::NotAFile;
         return seen;
     }
     seen.kind = Seen::NotAFile;

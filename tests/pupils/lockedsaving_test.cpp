@@ -469,7 +469,9 @@ private slots:
         pupils::resolveInterruptedSaves(folder_, lock_);
         QStringList left = QDir(QString::fromStdString(folder_)).entryList(QDir::Files | QDir::Hidden);
         left.sort();
-        QCOMPARE(left, QStringList({QString::fromStdString(running), QString::fromStdString(otherNew)}));
+        QStringList kept{QString::fromStdString(running), QString::fromStdString(otherNew)};
+        kept.sort();
+        QCOMPARE(left, kept);
     }
 
     // A file as large as a pupil's file may be: it loads, and a save that would make it larger
