@@ -20,6 +20,15 @@ public:
     virtual std::optional<std::string> whileLocked(const std::string &folder, const std::string &name, bool reading,
                                                    const std::function<void()> &work)
         = 0;
+
+    // Whether the lock taken for the work running now is still this program's: another
+    // program takes a lock over as left behind when its owner stalls too long (a share that
+    // stops answering). A file replaced after that could undo the other program's save.
+    virtual bool stillHeld() const { return true; }
+
+    // Removes from folder what locks being made or taken over leave when their program is
+    // killed at that moment.
+    virtual void tidy(const std::string & /*folder*/) { }
 };
 
 } // namespace pupils

@@ -1,5 +1,7 @@
 #include "interrupted.h"
 
+#include "journal.h"
+#include "journalagreement.h"
 #include "pupilfile.h"
 #include "pupilformat.h"
 #include "pupilpath.h"
@@ -97,6 +99,8 @@ void resolveInterruptedSave(const std::string &folder, const std::string &name)
 
 void resolveInterruptedSaves(const std::string &folder, FileLock &lock)
 {
+    lock.tidy(folder);
+    lock.tidy(journalFolder(folder));
     std::map<std::string, std::vector<std::string>> pupils; // each with its copies set aside
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -123,6 +127,7 @@ void resolveInterruptedSaves(const std::string &folder, FileLock &lock)
             }
         });
     }
+    reconcileJournals(folder, lock);
 }
 
 } // namespace pupils

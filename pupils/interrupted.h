@@ -30,7 +30,9 @@ bool isHeldIn(std::string_view copy, const std::optional<std::string> &current);
 void resolveInterruptedSave(const std::string &folder, const std::string &name);
 
 // Resolves the interrupted saves of every pupil of the folder, each under its pupil's lock, and
-// removes the copies set aside before whose games are all in their pupil's file by now.
+// removes the copies set aside before whose games are all in their pupil's file by now, and
+// what locks left in the folder and in the journals' folder when their program was killed;
+// then brings the journals back to their pupils' files (journalagreement.h).
 void resolveInterruptedSaves(const std::string &folder, FileLock &lock);
 
 } // namespace pupils

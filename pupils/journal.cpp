@@ -4,15 +4,15 @@
 
 #include "fileerror.h"
 #include "pupilerror.h"
+#include "pupilfile.h"
 #include "pupilformat.h"
 #include "pupilpath.h"
+#include "regularfile.h"
 #include "shownname.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace pupils {
 namespace {
@@ -60,26 +60,28 @@ std::optional<std::chrono::local_seconds> timeOf(std::string_view text)
     return std::chrono::local_days(day) + std::chrono::hours(*h) + std::chrono::minutes(*mi) + std::chrono::seconds(*s);
 }
 
-// The journal's bytes as they are on disk; empty when there is no journal yet.
+// The journal's bytes as they are on disk; empty when there is no journal yet. Read as the
+// pupils' files are: never through a link, never waiting on a named pipe, never past their size.
 std::string currentBytes(const std::string &path, const std::string &name)
 {
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (errno == ENOENT)
-            return {};
+    FileRead read = readRegularFile(path);
+    switch (read.outcome) {
+    case FileRead::Read:
+        return std::move(read.bytes);
+    case FileRead::NotRegular:
         throw PupilError("Le journal de « " + shownName(name)
-                         + " » ne peut pas être ouvert : " + fileErrorText(errno ? errno : EIO) + ".");
+                         + " » n'est pas un fichier ordinaire (un dossier, un lien, un tube ou un périphérique) : il "
+                           "n'est ni lu ni écrit.");
+    case FileRead::TooBig:
+        throw PupilError("Le journal de « " + shownName(name) + " » est trop gros (" + sizeOverLimit(read.size)
+                         + ") : il n'est ni lu ni écrit.");
+    case FileRead::Failed:
+        break;
     }
-    std::string bytes;
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::exception &) {
-        file.setstate(std::ios::badbit);
-    }
-    if (file.bad())
-        throw PupilError("Le journal de « " + shownName(name) + " » n'a pas pu être lu jusqu'au bout.");
-    return bytes;
+    if (read.systemError == ENOENT)
+        return {};
+    throw PupilError("Le journal de « " + shownName(name)
+                     + " » ne peut pas être ouvert : " + fileErrorText(read.systemError) + ".");
 }
 
 } // namespace
@@ -138,19 +140,34 @@ void recordInJournal(FileWriter &writer, FileLock &lock, const std::string &clas
                      const std::string &pupilFileName, const JournalEntry &entry)
 {
     const std::string folder = journalFolder(classFolder);
-    if (!canNameFile(folder, pupilFileName))
+    if (!staysInFolder(pupilFileName))
         throw PupilError("« " + shownName(pupilFileName) + " » ne peut pas avoir de journal.");
-    const std::optional<std::string> lockFailure = lock.whileLocked(folder, pupilFileName, false, [&] {
-        const std::string path = folder + pupilFileName;
-        std::string bytes = currentBytes(path, pupilFileName);
-        if (!bytes.empty() && bytes.back() != '\n')
-            bytes += '\n';
-        bytes += journalLine(entry) + '\n';
-        if (const auto cause = writer.replace(path, bytes))
-            throw PupilError("Le journal de « " + shownName(pupilFileName) + " » n'a pas pu être écrit : " + *cause);
-    });
-    if (lockFailure)
-        throw PupilError("Le journal de « " + shownName(pupilFileName) + " » n'a pas pu être écrit : " + *lockFailure);
+    const std::string failed = "Le journal de « " + shownName(pupilFileName) + " » n'a pas pu être écrit : ";
+    // A lock taken over while this program stalled: written again from the journal as it is
+    // then, unless the bytes written got in all the same.
+    std::string tried;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        bool overtaken = false;
+        const std::optional<std::string> lockFailure = lock.whileLocked(folder, pupilFileName, false, [&] {
+            const std::string path = folder + pupilFileName;
+            std::string bytes = currentBytes(path, pupilFileName);
+            if (!tried.empty() && bytes.starts_with(tried))
+                return;
+            if (!bytes.empty() && bytes.back() != '\n')
+                bytes += '\n';
+            bytes += journalLine(entry) + '\n';
+            const auto cause = writer.replaceWhile(path, bytes, [&] { return lock.stillHeld(); });
+            overtaken = !lock.stillHeld();
+            if (cause && !overtaken)
+                throw PupilError(failed + *cause);
+            tried = std::move(bytes);
+        });
+        if (lockFailure)
+            throw PupilError(failed + *lockFailure);
+        if (!overtaken)
+            return;
+    }
+    throw PupilError(failed + "son verrou a été repris par un autre programme à chaque essai.");
 }
 
 } // namespace pupils

@@ -7,10 +7,20 @@
 #include "shownname.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace pupils {
 namespace {
+
+// "16 777 217 octets", the thousands apart by a no-break space.
+std::string byteCount(std::int64_t bytes)
+{
+    std::string digits = std::to_string(bytes);
+    for (std::ptrdiff_t at = std::ptrdiff_t(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(std::size_t(at), "\u00A0");
+    return digits + "\u00A0octets";
+}
 
 std::string contents(const std::string &path, const std::string &name)
 {
@@ -24,8 +34,8 @@ std::string contents(const std::string &path, const std::string &name)
                          + " n'est pas un fichier ordinaire (c'est un dossier, un lien, un tube ou un "
                            "périphérique) : il n'est pas lu.");
     case FileRead::TooBig:
-        throw PupilError(file + " est trop gros pour un fichier d'élève (" + std::to_string(read.size / 1'000'000)
-                         + " Mo, au plus " + std::to_string(largestPupilFile / 1'000'000) + " Mo) : il n'est pas lu.");
+        throw PupilError(file + " est trop gros pour un fichier d'élève (" + sizeOverLimit(read.size)
+                         + ") : il n'est pas lu.");
     case FileRead::Failed:
         break;
     }
@@ -33,6 +43,8 @@ std::string contents(const std::string &path, const std::string &name)
 }
 
 } // namespace
+
+std::string sizeOverLimit(std::int64_t size) { return byteCount(size) + ", au plus " + byteCount(largestPupilFile); }
 
 bool parsePupilFile(std::string_view bytes, PupilFile &file)
 {

@@ -4,6 +4,7 @@
 // Line 1 is "Ton niveau :", line 2 the level, line 3 "Tes résultats :", then a result line per
 // game, oldest first.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ PupilFile readPupilFile(const std::string &path, const std::string &name);
 
 // The file in these bytes, or nothing when its second line is not a level.
 bool parsePupilFile(std::string_view bytes, PupilFile &file);
+
+// A size past the largest pupil file, told with that limit: "16 777 217 octets, au plus
+// 16 777 216 octets".
+std::string sizeOverLimit(std::int64_t size);
 
 // The file of a pupil just registered.
 std::vector<std::string> newPupilLines();

@@ -4,6 +4,7 @@
 #include "pupilerror.h"
 #include "pupilformat.h"
 #include "pupilpath.h"
+#include "regularfile.h"
 #include "shownname.h"
 
 #include <algorithm>
@@ -40,6 +41,46 @@ PupilFile currentFile(const Session &session, const std::string &name)
     return before;
 }
 
+// Whether the file holds the lines written before, at their places, and maybe more after them:
+// a save whose lock was taken over got in all the same.
+bool extends(const std::vector<std::string> &file, const std::vector<std::string> &written)
+{
+    return file.size() >= written.size() && std::equal(written.begin() + 2, written.end(), file.begin() + 2);
+}
+
+// Writes the pupil's file once under its lock. A save whose lock another program took over
+// (this one having stalled on a slow share) is not renamed over that program's; it is tried
+// again from the file as it is then. `tried` holds the lines of such an attempt, which another
+// program may have put in place since (resolving the copy it left): then nothing is written
+// again. True when the file is written.
+bool recordOnce(Session &session, FileWriter &writer, FileLock &lock, const std::string &name,
+                const std::vector<std::string> &results, int levelReached, std::vector<std::string> &tried)
+{
+    bool overtaken = false;
+    const std::optional<std::string> lockFailure = lock.whileLocked(session.folder, name, false, [&] {
+        resolveInterruptedSave(session.folder, name);
+        const PupilFile current = currentFile(session, name);
+        if (!tried.empty() && extends(current.lines, tried)) {
+            tried = current.lines;
+            return;
+        }
+        std::vector<std::string> written = recordedLines(current, results, levelReached);
+        const std::string text = fileText(written);
+        if (std::int64_t(text.size()) > largestPupilFile)
+            throw PupilError("son fichier deviendrait trop gros pour un fichier d'élève ("
+                             + sizeOverLimit(std::int64_t(text.size()))
+                             + ") ; il faut en garder une copie ailleurs et le raccourcir");
+        const auto cause = writer.replaceWhile(session.folder + name, text, [&] { return lock.stillHeld(); });
+        overtaken = !lock.stillHeld();
+        if (cause && !overtaken)
+            throw PupilError(*cause);
+        tried = std::move(written);
+    });
+    if (lockFailure)
+        throw PupilError(*lockFailure);
+    return !overtaken;
+}
+
 void record(Session &session, FileWriter &writer, FileLock &lock, const std::string &name)
 {
     std::vector<std::string> results;
@@ -51,14 +92,10 @@ void record(Session &session, FileWriter &writer, FileLock &lock, const std::str
         }
     }
     std::vector<std::string> written;
-    const std::optional<std::string> lockFailure = lock.whileLocked(session.folder, name, false, [&] {
-        resolveInterruptedSave(session.folder, name);
-        written = recordedLines(currentFile(session, name), results, levelReached);
-        if (const auto cause = writer.replace(session.folder + name, fileText(written)))
-            throw PupilError(*cause);
-    });
-    if (lockFailure)
-        throw PupilError(*lockFailure);
+    constexpr int attempts = 5;
+    for (int attempt = 1; !recordOnce(session, writer, lock, name, results, levelReached, written); ++attempt)
+        if (attempt == attempts)
+            throw PupilError("son verrou a été repris par un autre programme à chaque essai");
     std::erase_if(session.waiting, [&](const WaitingGame &game) { return game.name == name; });
     if (name == session.name)
         session.lines = std::move(written);

@@ -37,6 +37,8 @@ bool workNamesFit(std::string_view name)
     return prefix.size() + name.size() + longestSuffix <= longestFileName;
 }
 
+bool isLockName(std::string_view fileName) { return !pupilOf(fileName, lockSuffix, false).empty(); }
+
 std::string pupilOfTemporary(std::string_view fileName) { return pupilOf(fileName, temporarySuffix, false); }
 
 std::string pupilOfSetAside(std::string_view fileName) { return pupilOf(fileName, setAsideSuffix, true); }

@@ -17,6 +17,9 @@ bool isWorkFile(std::string_view fileName);
 // cannot be made could never be saved.
 bool workNamesFit(std::string_view name);
 
+// Whether the file name is that of a pupil's lock.
+bool isLockName(std::string_view fileName);
+
 // The pupil whose temporary copy this file name is, or an empty name.
 std::string pupilOfTemporary(std::string_view fileName);
 // The pupil whose set-aside copy this file name is, or an empty name.

@@ -3,6 +3,7 @@
 #include "pupils/filelock.h"
 
 #include <chrono>
+#include <string>
 
 // The lock of a pupil's file: a lock file beside it, which every computer sharing the class
 // folder respects.
@@ -17,4 +18,10 @@ public:
 
     std::optional<std::string> whileLocked(const std::string &folder, const std::string &name, bool reading,
                                            const std::function<void()> &work) override;
+    bool stillHeld() const override;
+    // Also lifts the pupils' locks left by programs gone (the journals' too, given their folder).
+    void tidy(const std::string &folder) override;
+
+private:
+    std::string held_; // the lock of the work running now
 };

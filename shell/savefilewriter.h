@@ -8,4 +8,6 @@ class SaveFileWriter : public pupils::FileWriter
 {
 public:
     std::optional<std::string> replace(const std::string &path, std::string_view contents) override;
+    std::optional<std::string> replaceWhile(const std::string &path, std::string_view contents,
+                                            const std::function<bool()> &stillOurs) override;
 };

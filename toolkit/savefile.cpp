@@ -3,7 +3,9 @@
 #include "writeall.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +35,8 @@ public:
         return ::close(fd) == 0;
     }
     void renamed() { renamed_ = true; }
+    // Left where it is: another program's may have taken its name since.
+    void leave() { renamed_ = true; }
 
 private:
     const std::string &path_;
@@ -67,9 +71,29 @@ FileFailure notRegular(const std::string &path)
     return failure;
 }
 
+// Whether the regular file at path holds exactly these contents.
+bool holds(const std::string &path, std::string_view contents)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    std::string found;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && std::uint64_t(status.st_size) == contents.size()) {
+        found.resize(contents.size());
+        std::size_t at = 0;
+        for (ssize_t n; at < found.size() && (n = ::read(fd, found.data() + at, found.size() - at)) > 0;)
+            at += std::size_t(n);
+        found.resize(at);
+    }
+    ::close(fd);
+    return found == contents;
+}
+
 } // namespace
 
-std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary, std::string_view contents)
+std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary, std::string_view contents,
+                                       const std::function<bool()> &stillOurs)
 {
     struct stat previous = {};
     const bool replacing = ::lstat(path.c_str(), &previous) == 0;
@@ -103,6 +127,13 @@ std::optional<FileFailure> replaceFile(const std::string &path, const std::strin
     }
     if (!writeAll(fd, contents) || ::fsync(fd) != 0 || !file.close())
         return systemFailure(errno);
+    if (stillOurs && !stillOurs()) {
+        if (!holds(temporary, contents))
+            file.leave();
+        FileFailure failure;
+        failure.overtaken = true;
+        return failure;
+    }
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         return systemFailure(errno);
     file.renamed();

@@ -2,6 +2,7 @@
 
 #include "boundary.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ struct FileFailure
     int systemError = 0;
     bool creating = false;
     std::string notRegular;
+    bool overtaken = false; // stillOurs() said no: the file was left as it was
 };
 
 // Writes contents to the file at path through the temporary file given (in the same folder,
@@ -25,8 +27,10 @@ struct FileFailure
 // replaces; a symbolic link or a folder at path is never replaced, nor written through, and
 // nothing but a regular file at path or at the temporary's name is ever opened (a named pipe
 // there is refused at once, never waited on). Paths are bytes, used as they are (they need not
-// be UTF-8).
-std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary,
-                                       std::string_view contents);
+// be UTF-8). When stillOurs is given, it is asked just before the rename: when it says no (the
+// lock of the file was taken over by another program), nothing is renamed, and the temporary
+// file is removed only while it still holds these contents (the other program's may be there).
+std::optional<FileFailure> replaceFile(const std::string &path, const std::string &temporary, std::string_view contents,
+                                       const std::function<bool()> &stillOurs = {});
 
 } // namespace toolkit

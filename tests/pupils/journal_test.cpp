@@ -4,13 +4,18 @@
 #include "coretest.h"
 
 #include "pupils/journal.h"
+#include "pupils/journalagreement.h"
 #include "pupils/pupilerror.h"
+#include "pupils/pupilpath.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -165,6 +170,132 @@ private slots:
         QVERIFY(!pupilErrorOf([&] {
                      pupils::recordInJournal(writer, lock, classFolder, "../Léo", entry(15, 6));
                  }).isNull());
+    }
+
+    // What is not a regular file at the journal's name, put there by mistake or on purpose: the
+    // entry is refused at once, nothing waits on a pipe, nothing is read or written through a link.
+    void notAFileAtTheJournalsName_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("named pipe") << QByteArray("pipe");
+        QTest::newRow("link to a device") << QByteArray("/dev/zero");
+        QTest::newRow("link to a file outside") << QByteArray("outside");
+    }
+    void notAFileAtTheJournalsName()
+    {
+        QFETCH(QByteArray, kind);
+        QTemporaryDir dir;
+        const std::string classFolder = dir.path().toStdString() + "/";
+        const std::string journal = classFolder + ".~journal/Léo";
+        const std::string outside = classFolder + "ailleurs";
+        std::filesystem::create_directories(classFolder + ".~journal");
+        std::ofstream(outside) << "rien\n";
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(journal.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink(kind == "outside" ? outside : kind.toStdString(), journal);
+        ::alarm(5); // a read that blocks ends the test here rather than never
+        DiskWriter writer;
+        FolderMakingLock lock;
+        const QByteArray error
+            = pupilErrorOf([&] { pupils::recordInJournal(writer, lock, classFolder, "Léo", entry(15, 6)); });
+        ::alarm(0);
+        QCOMPARE(error,
+                 QByteArray("Le journal de « Léo » n'est pas un fichier ordinaire (un dossier, un lien, un tube "
+                            "ou un périphérique) : il n'est ni lu ni écrit."));
+        QCOMPARE(readAll(outside), std::string("rien\n"));
+    }
+
+    // A pupil whose file's path is within the longest allowed, in a folder so deep that the
+    // journal's path passes it: the journal is kept all the same.
+    void aJournalPastTheLongestPupilPath()
+    {
+        QTemporaryDir dir;
+        std::string classFolder = dir.path().toStdString() + "/";
+        while (classFolder.size() < 248)
+            classFolder += std::string(std::min<std::size_t>(60, 248 - classFolder.size()), 'd') + "/";
+        const std::string name = "Léo";
+        QVERIFY(!pupils::pathTooLong(classFolder, name));
+        QVERIFY(pupils::pathTooLong(pupils::journalFolder(classFolder), name));
+        std::filesystem::create_directories(classFolder);
+        DiskWriter writer;
+        FolderMakingLock lock;
+        pupils::recordInJournal(writer, lock, classFolder, name, entry(15, 6));
+        QCOMPARE(pupils::readJournal(readAll(pupils::journalFolder(classFolder) + name)).entries.size(),
+                 std::size_t(1));
+    }
+
+    // The journal brought back to the pupil's file, which is the record of the games. A game's
+    // line in the file: "15/12/2026 -> Niveau 3 - Fractionner une unité : 4 point(s)."; its entry:
+    // the same day, level, activity and points.
+    void agreeingWithThePupilsFile_data()
+    {
+        QTest::addColumn<QStringList>("journal");
+        QTest::addColumn<QStringList>("file"); // result lines
+        QTest::addColumn<QStringList>("agreeing"); // empty: they agree already
+        const QString game4 = "15/12/2026 -> Niveau 3 - Fractionner une unité : 4 point(s).";
+        const QString entry4 = "2026-12-15T10:32:05;3;1;4;180;terminee";
+        const QString entry7 = "2026-12-15T10:40:00;3;1;7;180;quittee";
+        const QString noPoint = "2026-12-15T10:50:00;3;1;0;180;terminee";
+        QTest::newRow("agreeing") << QStringList{entry4, noPoint} << QStringList{game4} << QStringList();
+        QTest::newRow("a game killed before its save")
+            << QStringList{entry4, entry7} << QStringList{game4} << QStringList{entry4};
+        QTest::newRow("a game saved, its entry not written (a full disk)")
+            << QStringList{entry4} << QStringList{game4, "15/12/2026 -> Niveau 3 - Fractionner une unité : 7 point(s)."}
+            << QStringList{entry4, "2026-12-15T00:00:00;3;1;7;0;terminee"};
+        QTest::newRow("the same game twice, once in the journal")
+            << QStringList{entry4} << QStringList{game4, game4}
+            << QStringList{entry4, "2026-12-15T00:00:00;3;1;4;0;terminee"};
+        QTest::newRow("games from before the journal")
+            << QStringList{entry4} << QStringList{"14/12/2026 -> Niveau 2 - Fractionner une unité : 9 point(s).", game4}
+            << QStringList();
+        QTest::newRow("a game of another day")
+            << QStringList{entry4} << QStringList{"16/12/2026 -> Niveau 3 - Fractionner une unité : 4 point(s)."}
+            << QStringList{"2026-12-16T00:00:00;3;1;4;0;terminee"};
+        QTest::newRow("a date that cannot be read stands for any day")
+            << QStringList{entry4} << QStringList{"un jour -> Niveau 3 - Fractionner une unité : 4 point(s)."}
+            << QStringList();
+        QTest::newRow("games of no point and lines that are no entry stay")
+            << QStringList{noPoint, "2026-12-1", entry7} << QStringList() << QStringList{noPoint, "2026-12-1"};
+    }
+    void agreeingWithThePupilsFile()
+    {
+        QFETCH(QStringList, journal);
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, agreeing);
+        const auto bytes = [](const QStringList &lines, const char *end) {
+            std::string text;
+            for (const QString &line : lines)
+                text += line.toStdString() + end;
+            return text;
+        };
+        const std::optional<std::string> made = pupils::agreeingJournal(
+            bytes(journal, "\n"), "Ton niveau :\r\n3\r\nTes résultats :\r\n" + bytes(file, "\r\n"));
+        QCOMPARE(made.has_value(), !agreeing.isEmpty());
+        if (made)
+            QCOMPARE(QString::fromStdString(*made), QString::fromStdString(bytes(agreeing, "\n")));
+    }
+
+    // At start-up, under the pupil's lock and the journal's: the journal written again where it
+    // disagrees, the copy a killed journal write left removed.
+    void reconciledAtStartUp()
+    {
+        QTemporaryDir dir;
+        const std::string classFolder = dir.path().toStdString() + "/";
+        const std::string journals = pupils::journalFolder(classFolder);
+        std::filesystem::create_directories(journals);
+        std::ofstream(classFolder + "Léo", std::ios::binary)
+            << "Ton niveau :\r\n3\r\nTes résultats :\r\n15/12/2026 -> Niveau 3 - Fractionner une unité : 4 "
+               "point(s).\r\n";
+        std::ofstream(journals + "Léo", std::ios::binary)
+            << "2026-12-15T10:32:05;3;1;4;180;terminee\n2026-12-15T10:40:00;3;1;7;180;quittee\n";
+        std::ofstream(journals + ".~Léo.tmp", std::ios::binary) << "2026-12-15T10:3";
+        FolderMakingLock lock;
+        pupils::reconcileJournals(classFolder, lock);
+        QCOMPARE(readAll(journals + "Léo"), std::string("2026-12-15T10:32:05;3;1;4;180;terminee\n"));
+        QVERIFY(!std::filesystem::exists(journals + ".~Léo.tmp"));
+        QCOMPARE(lock.name, std::string("Léo"));
+        QCOMPARE(lock.folder, journals);
     }
 };
 

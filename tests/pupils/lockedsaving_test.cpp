@@ -5,6 +5,9 @@
 #include "coretest.h"
 
 #include "pupils/directory.h"
+#include "pupils/interrupted.h"
+#include "pupils/pupilformat.h"
+#include "pupils/regularfile.h"
 #include "pupils/session.h"
 #include "pupils/workfiles.h"
 #include "shell/folderlock.h"
@@ -13,6 +16,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -49,6 +53,62 @@ std::string hostName()
     ::gethostname(name, sizeof name - 1);
     return name;
 }
+
+// Another computer's lock: a whole one, of a program that runs there.
+QByteArray otherComputersLock() { return "4242\nfractions\nposte-7\n88\n0123456789abcdef\n"; }
+
+// The recorded games of the pupil's file, by their date texts (each game of a test has its own).
+QStringList gamesIn(const std::string &path)
+{
+    QStringList games;
+    const std::vector<std::string> lines = pupils::readPupilFile(path, "x").lines;
+    for (std::size_t i = 3; i < lines.size(); ++i)
+        games.append(QString::fromStdString(lines[i].substr(0, lines[i].find(' '))));
+    return games;
+}
+
+// The real writer, whose first replace finds the save's lock taken over by another computer
+// that stalled it: that computer's own save of the file (one game, `theirs`) is done, then its
+// lock released, before this one's goes on.
+class OvertakenWriter : public pupils::FileWriter
+{
+public:
+    OvertakenWriter(std::string folder, std::string theirs)
+        : folder_(std::move(folder))
+        , theirs_(std::move(theirs))
+    { }
+    std::optional<std::string> replace(const std::string &path, std::string_view contents) override
+    {
+        return real_.replace(path, contents);
+    }
+    std::optional<std::string> replaceWhile(const std::string &path, std::string_view contents,
+                                            const std::function<bool()> &stillOurs) override
+    {
+        if (!overtaken_) {
+            overtaken_ = true;
+            const std::string lock = pupils::lockPath(folder_, "Dan");
+            QFile::remove(QString::fromStdString(lock));
+            putFile(lock, otherComputersLock());
+            pupils::PupilFile file = pupils::readPupilFile(path, "Dan");
+            file.lines.push_back(pupils::gameResult(1, 1, 3, theirs_).line);
+            real_.replace(path, pupils::fileText(file.lines));
+            // The other computer ends its save after this one checked its lock.
+            const std::optional<std::string> result = real_.replaceWhile(path, contents, [&] {
+                const bool ours = stillOurs();
+                QFile::remove(QString::fromStdString(lock));
+                return ours;
+            });
+            return result;
+        }
+        return real_.replaceWhile(path, contents, stillOurs);
+    }
+
+private:
+    SaveFileWriter real_;
+    std::string folder_;
+    std::string theirs_;
+    bool overtaken_ = false;
+};
 
 } // namespace
 
@@ -154,6 +214,11 @@ private slots:
         QTest::newRow("cut short") << QByteArray("12") << 3;
         QTest::newRow("another computer, stopped")
             << QByteArray("4242\nfractions\nposte-7\n") << int(FolderLock::stale.count() / 1000 + 1);
+        QTest::newRow("a program ended here, with its start time")
+            << QByteArray::number(endedProcess()) + "\nfractions\n" + here + "\n12345\nfedcba9876543210\n"
+            << 0;
+        QTest::newRow("a process id now another program's") << QByteArray::number(::getppid()) + "\nfractions\n" + here
+                + "\n1\nfedcba9876543210\n" << 0;
     }
     void leftLocks()
     {
@@ -239,6 +304,195 @@ private slots:
         QCOMPARE(::umount(disk.c_str()), 0);
         QVERIFY2(saving.contains("le disque est plein") && !saving.contains("lecture seule"), saving);
         QVERIFY2(registering.contains("le disque est plein") && !registering.contains("lecture seule"), registering);
+    }
+
+    // Locks that cannot be judged by their content or their date, with the time after which
+    // the box says they are lifted shortened: one dated in the future by another computer's
+    // clock, an empty one dated so, and a whole one of this program that its owner already
+    // let go (a share that changed its inode) are each lifted.
+    void locksWithoutAReliableAge_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("ageInSeconds");
+        QTest::newRow("another computer's, an hour ahead") << otherComputersLock() << -3600;
+        QTest::newRow("empty, an hour ahead") << QByteArray() << -3600;
+    }
+    void locksWithoutAReliableAge()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, ageInSeconds);
+        const std::string lock = pupils::lockPath(folder_, "Dan");
+        putFile(lock, content);
+        age(lock, std::chrono::seconds(ageInSeconds));
+        bool ran = false;
+        const toolkit::Locked locked = toolkit::runLocked(lock, std::chrono::milliseconds(4000),
+                                                          std::chrono::milliseconds(300), [&] { ran = true; });
+        QCOMPARE(locked.outcome, toolkit::Locked::Ran);
+        QVERIFY(ran);
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(lock)));
+    }
+
+    // The lock is this program's by its content: one whose file was put back under a new inode
+    // while work ran (network shares number their files afresh) is still removed at the end,
+    // and one that another computer took over meanwhile is left to it.
+    void releasedByContent_data()
+    {
+        QTest::addColumn<bool>("takenOver");
+        QTest::newRow("copied under a new inode") << false;
+        QTest::newRow("taken over by another computer") << true;
+    }
+    void releasedByContent()
+    {
+        QFETCH(bool, takenOver);
+        const std::string lock = pupils::lockPath(folder_, "Dan");
+        bool heldAtFirst = false, heldAfter = true;
+        const toolkit::Locked locked
+            = toolkit::runLocked(lock, std::chrono::milliseconds(1000), FolderLock::stale, [&] {
+                  heldAtFirst = toolkit::holdsLock(lock);
+                  QFile file(QString::fromStdString(lock));
+                  QVERIFY(file.open(QIODevice::ReadOnly));
+                  const QByteArray ours = file.readAll();
+                  file.close();
+                  QVERIFY(QFile::remove(QString::fromStdString(lock)));
+                  putFile(lock, takenOver ? otherComputersLock() : ours);
+                  heldAfter = toolkit::holdsLock(lock);
+              });
+        QCOMPARE(locked.outcome, toolkit::Locked::Ran);
+        QVERIFY(heldAtFirst);
+        QCOMPARE(heldAfter, !takenOver);
+        QCOMPARE(QFileInfo::exists(QString::fromStdString(lock)), takenOver);
+    }
+
+    // A save whose lock another computer took over while it stalled, that computer saving a
+    // game of its own meanwhile: neither game is lost, and neither is written twice.
+    void aSaveOvertakenLosesNothing()
+    {
+        putFile(folder_ + "Dan", newPupil);
+        pupils::Session loaded = session("Dan");
+        pupils::keepForRecording(loaded, pupils::gameResult(1, 1, 4, "ici"));
+        OvertakenWriter writer(folder_, "ailleurs");
+        QVERIFY(pupils::recordWaiting(loaded, writer, lock_));
+        QStringList games = gamesIn(folder_ + "Dan");
+        games.sort();
+        QCOMPARE(games, QStringList({"ailleurs", "ici"}));
+        QCOMPARE(
+            QDir(QString::fromStdString(folder_)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"Dan"}));
+    }
+
+    // A lock this user cannot read (left by another user, whose files only they may read), 60 s
+    // old: lifted as a whole lock of another computer would be, where the folder lets it be
+    // removed; where it does not (a folder where each may remove only their own files), the
+    // refusal says so rather than "busy".
+    void anUnreadableLock_data()
+    {
+        QTest::addColumn<bool>("sticky");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("a folder open to all") << false << int(toolkit::Locked::Ran);
+        QTest::newRow("each removes their own files only") << true << int(toolkit::Locked::Stuck);
+    }
+    void anUnreadableLock()
+    {
+        QFETCH(bool, sticky);
+        QFETCH(int, outcome);
+        const std::string lock = pupils::lockPath(folder_, "Dan");
+        putFile(lock, otherComputersLock());
+        age(lock, std::chrono::seconds(60));
+        const bool root = ::geteuid() == 0;
+        QCOMPARE(::chmod(lock.c_str(), root ? 0600 : 0000), 0);
+        QCOMPARE(::chmod(folder_.c_str(), sticky ? 01777 : 0777), 0);
+        QCOMPARE(::chmod(root_.path().toLocal8Bit().constData(), 0711), 0);
+        const pid_t user = ::fork();
+        if (user == 0) {
+            // Root reads every file: the lock is looked at as another user.
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(100);
+            const toolkit::Locked locked
+                = toolkit::runLocked(lock, std::chrono::milliseconds(2000), std::chrono::milliseconds(10'000), [] {});
+            ::_exit(locked.outcome);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(user, &status, 0), user);
+        QVERIFY(WIFEXITED(status));
+        if (!root && sticky)
+            QSKIP("a lock of this user's own is always removed");
+        QCOMPARE(WEXITSTATUS(status), outcome);
+        QCOMPARE(QFileInfo::exists(QString::fromStdString(lock)), sticky);
+        QCOMPARE(::chmod(folder_.c_str(), 0755), 0);
+    }
+
+    // Two programs taking the same left lock over at once: never both at work.
+    void twoTakersAtOnce()
+    {
+        const std::string lock = pupils::lockPath(folder_, "Dan");
+        const std::string working = folder_ + "au-travail";
+        for (int round = 0; round < 20; ++round) {
+            putFile(lock, otherComputersLock());
+            age(lock, std::chrono::seconds(FolderLock::stale.count() / 1000 + 1));
+            pid_t takers[2];
+            for (pid_t &taker : takers) {
+                taker = ::fork();
+                if (taker == 0) {
+                    bool alone = false;
+                    toolkit::runLocked(lock, std::chrono::milliseconds(3000), FolderLock::stale, [&] {
+                        const int fd = ::open(working.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+                        alone = fd >= 0;
+                        ::usleep(20000);
+                        ::close(fd);
+                        ::unlink(working.c_str());
+                    });
+                    ::_exit(alone ? 0 : 1);
+                }
+            }
+            for (const pid_t taker : takers) {
+                int status = 0;
+                QCOMPARE(::waitpid(taker, &status, 0), taker);
+                QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "two programs held the lock at once");
+            }
+            QVERIFY(!QFileInfo::exists(QString::fromStdString(lock)));
+        }
+    }
+
+    // What making and taking over locks leaves when a program is killed at that moment: the
+    // files of a program gone from this computer and old ones of another computer go at
+    // start-up; a running program's stay.
+    void leftLockFilesRemovedAtStartUp()
+    {
+        const std::string here = hostName();
+        const std::string gone = ".~verrou." + std::to_string(endedProcess()) + ".0a1b2c3d." + here;
+        const std::string running = ".~verrou." + std::to_string(::getppid()) + ".0a1b2c3d." + here;
+        const std::string otherOld = ".~verrou.4242.0a1b2c3d.poste-7";
+        const std::string otherNew = ".~verrou.4243.0a1b2c3d.poste-7";
+        for (const std::string &name : {gone, running, otherOld, otherNew})
+            putFile(folder_ + name, "4242\nfractions\n");
+        age(folder_ + otherOld, std::chrono::seconds(FolderLock::stale.count() / 1000 + 1));
+        pupils::resolveInterruptedSaves(folder_, lock_);
+        QStringList left = QDir(QString::fromStdString(folder_)).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QStringList kept{QString::fromStdString(running), QString::fromStdString(otherNew)};
+        kept.sort();
+        QCOMPARE(left, kept);
+    }
+
+    // A file as large as a pupil's file may be: it loads, and a save that would make it larger
+    // is refused, the file left readable as it was.
+    void aFileAtTheLargestSize()
+    {
+        QByteArray file = newPupil;
+        const QByteArray line = "15/12/2026 -> Niveau 1 - Fractionner une unité : 4 point(s).\r\n";
+        while (file.size() + line.size() <= pupils::largestPupilFile)
+            file += line;
+        file += QByteArray(pupils::largestPupilFile - file.size() - 2, 'x') + "\r\n";
+        QCOMPARE(qint64(file.size()), qint64(pupils::largestPupilFile));
+        putFile(folder_ + "Gus", file);
+        pupils::Session loaded = session("Gus");
+        pupils::keepForRecording(loaded, pupils::gameResult(1, 1, 4, "15/12/2026"));
+        const QByteArray message = pupilErrorOf([&] { pupils::recordWaiting(loaded, writer_, lock_); });
+        QVERIFY2(message.contains("deviendrait trop gros pour un fichier d'élève (")
+                     && message.contains("\u00A0octets, au plus 16\u00A0777\u00A0216\u00A0octets)"),
+                 message);
+        QCOMPARE(QFileInfo(QString::fromStdString(folder_ + "Gus")).size(), qint64(pupils::largestPupilFile));
+        QVERIFY(!session("Gus").lines.empty());
     }
 };
 

@@ -371,7 +371,8 @@ private slots:
             return QByteArray();
         }();
         QCOMPARE(message,
-                 "Le fichier de l'élève « Géant » est trop gros pour un fichier d'élève (16 Mo, au plus 16 Mo) : il "
+                 "Le fichier de l'élève « Géant » est trop gros pour un fichier d'élève (16 777 217 octets, au plus "
+                 "16 777 216 octets) : il "
                  "n'est pas lu.");
     }
 

@@ -4,6 +4,7 @@
 #include "settings/classfolder.h"
 #include "settingsfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -131,6 +132,14 @@ void ClassFolderTest::problems_data()
         << "ne peut pas être créé : un élément du chemin est un fichier, pas un dossier.";
     QTest::newRow("read-only folder") << "read-only"
                                       << "n'accepte pas l'écriture : ";
+    QTest::newRow("a path of 253 bytes")
+        << "long"
+        << "est trop long : il fait 253 octets, et le chemin du fichier d'un élève, nom compris, ne peut pas "
+           "dépasser 255 octets. Il faut choisir un dossier au chemin plus court.";
+    QTest::newRow("a probe left by a program killed") << "left probe"
+                                                      << "";
+    QTest::newRow("a probe left by an older version") << "older probe"
+                                                      << "";
 }
 
 void ClassFolderTest::problems()
@@ -146,6 +155,19 @@ void ClassFolderTest::problems()
     } else if (kind == QLatin1String("file")) {
         QFile blocker(scratch.filePath(QStringLiteral("Eleves")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (kind == QLatin1String("long")) {
+        folder = scratch.path() + QLatin1Char('/');
+        while (folder.size() < 253)
+            folder += QString(std::min<qsizetype>(100, 252 - folder.size()), QLatin1Char('d')) + QLatin1Char('/');
+        QCOMPARE(folder.size(), 253);
+        QVERIFY(QDir().mkpath(folder));
+    } else if (kind.endsWith(QLatin1String("probe"))) {
+        QVERIFY(QDir().mkpath(folder));
+        const QString left
+            = folder + (kind == QLatin1String("left probe") ? ".~essai-a1B2c3" : ".fractions-essai-a1B2c3");
+        QFile probe(left);
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        QVERIFY(probe.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
     } else if (kind == QLatin1String("read-only")) {
         folder = unwritableFolder(scratch);
         if (folder.isEmpty())
