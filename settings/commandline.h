@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The program's options: --help, --version, --dossier and --temps.
+// The program's options: --help, --version, --dossier, --temps, --voix and --graine.
 class CommandLine
 {
 public:
@@ -13,13 +13,17 @@ public:
     // Answers --help and --version on standard output, before any window or display is
     // needed; returns the exit code when answered.
     std::optional<int> answerAlone(int argc, char **argv);
-    // Once the application has taken Qt's own options out: an unknown option or a missing
-    // value ends the program with a message.
+    // Once the application has taken Qt's own options out: an unknown option, a missing value
+    // or a seed that is no number ends the program with a message.
     void process();
     // The value of --dossier, empty when not given.
     QString classFolder() const;
     // The value of --temps, empty when not given.
     QString timeAllowance() const;
+    // The value of --voix, empty when not given.
+    QString voice() const;
+    // The value of --graine, when given: the same number draws the same exercises.
+    std::optional<unsigned> seed() const;
 
 private:
     QCommandLineParser parser_;
@@ -27,4 +31,6 @@ private:
     QCommandLineOption version_;
     QCommandLineOption folder_;
     QCommandLineOption time_;
+    QCommandLineOption voice_;
+    QCommandLineOption seed_;
 };

@@ -79,6 +79,8 @@ void TForm1::setTimeAllowance(engine::TimeAllowance allowance)
     render();
 }
 
+void TForm1::drawSeedSeries() { Timer1->setOnTimer({}); }
+
 void TForm1::bindControls()
 {
     for (const ControlRow &row : form1Controls())

@@ -59,6 +59,7 @@ bool TForm1::apply(const engine::Answer &answer)
                             [&text](const engine::Box &box) { return box.text == text; }))
             said.push_back(text);
     announcer_.say(said);
+    speaker_.say(answer.spoken);
     bool quit = answer.quit;
     for (const engine::Box &box : answer.boxes) {
         const bool choice = showBox(box);
@@ -78,6 +79,7 @@ void TForm1::render(const engine::PieceRange &pieces)
 {
     const engine::GameView &view = game.view();
     setCaption(view.caption);
+    LJoueur->setCaption(view.screen == engine::Screen::Welcome ? std::string() : view.caption);
     Entree->setVisible(view.screen == engine::Screen::Welcome);
     Fini->setVisible(view.screen == engine::Screen::GameOver);
     commence->setVisible(view.screen == engine::Screen::Ready);
@@ -159,10 +161,10 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     }
     // An activity gives its strip or line: the strips' button and count have nothing to do.
     if (game.view().activity != engine::Activity::Strips)
-        return {Dpanel,  Droite,   EFraction,  BitBtn7, BitBtn8, BitBtn9,   BitBtn10,   BitBtn11,
-                BitTout, BitAucun, BitEffacer, Panel2,  BitAide, BitMontre, BitTerminer};
-    return {BitBtn6,  Eunite,  Dpanel,   Droite,     EFraction, BitBtn7, BitBtn8,   BitBtn9,    BitBtn10,
-            BitBtn11, BitTout, BitAucun, BitEffacer, Panel2,    BitAide, BitMontre, BitTerminer};
+        return {BitEcouter, Dpanel,  Droite,   EFraction,  BitBtn7, BitBtn8, BitBtn9,   BitBtn10,
+                BitBtn11,   BitTout, BitAucun, BitEffacer, Panel2,  BitAide, BitMontre, BitTerminer};
+    return {BitEcouter, BitBtn6,  Eunite,  Dpanel,   Droite,     EFraction, BitBtn7, BitBtn8,   BitBtn9,
+            BitBtn10,   BitBtn11, BitTout, BitAucun, BitEffacer, Panel2,    BitAide, BitMontre, BitTerminer};
 }
 
 void TForm1::affichageFractionnaire(const std::string &numerateur, const std::string &denominateur)
