@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 CommandLine::CommandLine()
     : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."))
@@ -56,20 +55,17 @@ std::optional<int> CommandLine::answerAlone(int argc, char **argv)
         std::puts("fractions " FRACTIONS_VERSION);
         return 0;
     }
-    return std::nullopt;
-}
-
-void CommandLine::process()
-{
-    parser_.process(QCoreApplication::arguments());
     if (parser_.isSet(seed_) && !seed()) {
         std::fputs(qPrintable(QStringLiteral("fractions : l'option --graine vaut « %1 », qui n'est pas un nombre "
                                              "entier de 0 à 4294967295.\n")
                                   .arg(parser_.value(seed_))),
                    stderr);
-        std::exit(EXIT_FAILURE);
+        return 1;
     }
+    return std::nullopt;
 }
+
+void CommandLine::process() { parser_.process(QCoreApplication::arguments()); }
 
 QString CommandLine::classFolder() const { return parser_.value(folder_); }
 

@@ -10,11 +10,12 @@ class CommandLine
 public:
     CommandLine();
 
-    // Answers --help and --version on standard output, before any window or display is
-    // needed; returns the exit code when answered.
+    // Answers --help and --version on standard output, and refuses a seed that is no number
+    // on standard error, before any window or display is needed; returns the exit code when
+    // answered.
     std::optional<int> answerAlone(int argc, char **argv);
-    // Once the application has taken Qt's own options out: an unknown option, a missing value
-    // or a seed that is no number ends the program with a message.
+    // Once the application has taken Qt's own options out: an unknown option or a missing
+    // value ends the program with a message.
     void process();
     // The value of --dossier, empty when not given.
     QString classFolder() const;
