@@ -42,8 +42,8 @@ void ReturnKeyTest::cleanup() { fixture_.reset(); }
 // Return pressed with the focus on the control, as the keyboard delivers it.
 void ReturnKeyTest::returnOn(toolkit::Control *control)
 {
+    QCoreApplication::sendPostedEvents(); // the focus settled on the screen shown
     control->widget()->setFocus(Qt::TabFocusReason);
-    QCoreApplication::sendPostedEvents();
     QCOMPARE(QApplication::focusWidget(), control->widget());
     QTest::keyClick(form().widget()->windowHandle(), Qt::Key_Return);
     QCoreApplication::sendPostedEvents();
@@ -99,12 +99,12 @@ void ReturnKeyTest::returnPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("screen"); // where Return is pressed
     QTest::addColumn<QString>("after"); // the screen it leads to
-    QTest::addColumn<bool>("judged"); // whether an answer was judged
+    QTest::addColumn<bool>("judged"); // whether a box told the pupil an answer's judgement
 
     QTest::newRow("BitBtn5") << "playing"
-                             << "playing" << true; // "Vérifier" with no strip: "Non !"
+                             << "playing" << true; // "Vérifier" with no strip
     QTest::newRow("BitBtn7") << "playing"
-                             << "playing" << false; // "Coupe en 2": nothing to cut, nothing judged
+                             << "playing" << false; // "Coupe en 2": nothing to cut
     QTest::newRow("BitBtn2") << "end of game"
                              << "ready" << false; // "Continuer"
     QTest::newRow("BitBtn3") << "end of game"
@@ -121,9 +121,10 @@ void ReturnKeyTest::returnPressesTheFocusedButton()
     if (screen == QStringLiteral("end of game"))
         support::runOutTheClock(form());
     QCOMPARE(screenOf(form()), screen);
+    const std::size_t boxes = fixture_->boxes().messages.size();
     returnOn(form().find<toolkit::Button>(QTest::currentDataTag()));
     QCOMPARE(screenOf(form()), after);
-    QCOMPARE(form().game.view().answerJudged, judged);
+    QCOMPARE(fixture_->boxes().messages.size() > boxes, judged);
 }
 
 QTEST_MAIN(ReturnKeyTest)

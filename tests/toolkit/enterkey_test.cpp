@@ -23,12 +23,30 @@ public:
         FormSpec layout{
             .name = "Test", .caption = "Test", .left = 0, .top = 0, .width = 300, .height = 200, .colour = 0xFFFFFF};
         layout.controls = {
-            {.kind = Kind::Edit, .name = "Field", .left = 10, .top = 10, .width = 100, .height = 30, .tabOrder = 0,
+            {.kind = Kind::Edit,
+             .name = "Field",
+             .left = 10,
+             .top = 10,
+             .width = 100,
+             .height = 30,
+             .tabOrder = 0,
              .returnButton = "Ok"},
-            {.kind = Kind::Button, .name = "Ok", .left = 10, .top = 50, .width = 100, .height = 30, .caption = "OK",
+            {.kind = Kind::Button,
+             .name = "Ok",
+             .left = 10,
+             .top = 50,
+             .width = 100,
+             .height = 30,
+             .caption = "OK",
              .tabOrder = 1},
-            {.kind = Kind::Button, .name = "Other", .left = 10, .top = 90, .width = 100, .height = 30,
-             .caption = "Autre", .tabOrder = 2},
+            {.kind = Kind::Button,
+             .name = "Other",
+             .left = 10,
+             .top = 90,
+             .width = 100,
+             .height = 30,
+             .caption = "Autre",
+             .tabOrder = 2},
         };
         layout.events = {{"Ok", Event::Click, "ok"}, {"Other", Event::Click, "other"}};
         Handlers handlers;
