@@ -12,7 +12,7 @@
 set -u
 game=$1
 transcript=${2:-}
-game_options=(--graine 3 --voix oui)
+game_options=(--graine 2 --voix oui)
 
 . "$(dirname "$0")/orca_session.sh"
 
@@ -47,20 +47,18 @@ wait_said_times "$asked" $((heard + 1)) 10
 fraction=${asked##* }
 numerator=${fraction%/*}
 denominator=${fraction#*/}
-press_until Tab "Aide push button"
-key space
+# Help, the cuts and "Vérifier" by their keys, as a pupil who knows them.
+key F1
 for size in 2 3 5; do
     while [ $((denominator % size)) -eq 0 ] && [ "$denominator" -gt 1 ]; do
-        press_until Tab "Coupe en $size push button"
-        key space
+        key alt+$size
         denominator=$((denominator / size))
     done
 done
 # The line, named by where its marker stands, then described.
 press_until Tab "Droite graduée : les flèches"
 for _ in $(seq "$numerator"); do key Right; done
-press_until Tab "Vérifier push button"
-key space
+key alt+v
 wait_said "C'est bien" 10
 key Return
 sleep 2
