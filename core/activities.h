@@ -34,7 +34,7 @@ inline constexpr std::array<ActivityRow, 4> activities{{
      {"Fractionner une unité", "Isoler une fraction inférieure à l'unité"}, 10, true},
     {"droite", "La droite graduée", "Droite", 3, {"La droite graduée", ""}, 4, false},
     {"egales", "Fractions égales", "Égales", 4, {"Fractions égales", ""}, 4, false},
-    {"comparer", "Comparer des fractions", "Comparer", 5, {"Comparer des fractions", ""}, 7, false},
+    {"comparer", "Comparer des fractions", "Comparer", 5, {"Comparer des fractions", ""}, 6, false},
 }};
 
 // The row of the strips game, whose level is the file's level line.

@@ -1,54 +1,18 @@
 #include "activityexercise.h"
 
-#include "activitylevels.h"
-
 #include <algorithm>
-#include <numeric>
 
 namespace engine {
 
-namespace {
-
-ActivityExercise drawOnce(Activity activity, int level, Random &random)
-{
-    const ActivityLevel row = activityLevel(activity, level);
-    ActivityExercise exercise;
-    exercise.units = row.units;
-    const int d = 2 + random.below(row.maxDenominator - 1);
-    if (activity == Activity::NumberLine) {
-        exercise.target = {1 + random.below(row.units * d - 1), d};
-        const bool reading = random.below(2) == 1;
-        exercise.task = reading ? ActivityExercise::Task::ReadPoint : ActivityExercise::Task::PlacePoint;
-        exercise.pieces = d;
-        exercise.instruction = reading ? " Quelle fraction montre le point rouge ? Écris-la."
-                                       : " Place le repère sur " + exercise.target.text() + ".";
-        return exercise;
-    }
-    // The fraction to show is in lowest terms: the strip shows it in other pieces.
-    do
-        exercise.target = {1 + random.below(d - 1), d};
-    while (std::gcd(exercise.target.numerator, d) != 1);
-    exercise.pieces = d * (2 + random.below(maxPieces / d - 1));
-    const bool cutting = row.cutToShow && (!row.showOnCut || random.below(2) == 1);
-    exercise.task = cutting ? ActivityExercise::Task::CutToShow : ActivityExercise::Task::ShowOnCutStrip;
-    exercise.instruction = cutting ? " Montre " + exercise.target.text() + " de la bande avec des morceaux de 1/"
-            + std::to_string(exercise.pieces) + "."
-                                   : " Montre " + exercise.target.text() + " de la bande coupée en "
-            + std::to_string(exercise.pieces) + " morceaux.";
-    return exercise;
-}
-
-} // namespace
-
-ActivityExercise drawActivityExercise(Activity activity, int level, RecentExercises &recent, Random &random)
+ActivityExercise drawAvoidingRecent(RecentExercises &recent, const std::function<ActivityExercise()> &drawOnce)
 {
     const auto isRecent = [&recent](const ActivityExercise &drawn) {
         return std::find(recent.begin(), recent.end(), drawn) != recent.end();
     };
-    ActivityExercise exercise = drawOnce(activity, level, random);
+    ActivityExercise exercise = drawOnce();
     // Bounded, so that a draw always ends; the chance that all fail is negligible.
     for (int tries = 0; tries < 100 && isRecent(exercise); ++tries)
-        exercise = drawOnce(activity, level, random);
+        exercise = drawOnce();
     recent.push_back(exercise);
     if (recent.size() > recentExercisesKept)
         recent.erase(recent.begin());

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "activity.h"
 #include "fraction.h"
-#include "random.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// One exercise of an activity beside the strips game.
+// One exercise of the number line or of equal fractions.
 struct ActivityExercise
 {
     enum class Task {
         PlacePoint, // cut the line and move the marker onto target
         ReadPoint, // write the fraction at the mark, the line cut in pieces
-        ShowOnCutStrip, // show target on a strip already cut in pieces
-        CutToShow, // a strip cut in target's denominator: show target with pieces of 1/pieces
+        ShowOnCutStrip, // show target on strips already cut in pieces (per strip)
+        CutToShow, // strips cut in target's denominator: show target with pieces of 1/pieces
     };
     Task task = Task::PlacePoint;
     Fraction target;
-    int units = 1; // the line's length
+    int units = 1; // the line's length, or the count of unit strips
     int pieces = 0; // see Task
     std::string instruction;
 
@@ -31,9 +30,9 @@ struct ActivityExercise
 using RecentExercises = std::vector<ActivityExercise>;
 constexpr std::size_t recentExercisesKept = 3;
 
-// The next exercise of an activity at a level (1 to 3), none of the recent ones (every level
-// has at least 19 to draw from), then kept among them.
-ActivityExercise drawActivityExercise(Activity activity, int level, RecentExercises &recent, Random &random);
+// An exercise from drawOnce that is none of the recent ones (every level has at least 19 to
+// draw from), then kept among them.
+ActivityExercise drawAvoidingRecent(RecentExercises &recent, const std::function<ActivityExercise()> &drawOnce);
 
 // The task said again, in other words, as the first step of help.
 std::string restatement(const ActivityExercise &exercise);
@@ -41,7 +40,7 @@ std::string restatement(const ActivityExercise &exercise);
 // The second step of help: the count of equal parts a unit is marked in, where to cut.
 int cueDivisions(const ActivityExercise &exercise);
 
-// The count of pieces of the whole strip to keep in the answer (equal fractions).
+// The count of pieces of the strips to keep in the answer (equal fractions).
 int piecesToKeep(const ActivityExercise &exercise);
 
 } // namespace engine

@@ -1,15 +1,25 @@
 #include "activityjudging.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
-// "3/4", or "6/8 = 3/4" when the answer is another fraction of the same value.
+// "3/4", or "6/8 = 3/4" when the answer is another fraction of the same value; a fraction
+// greater than one said as a mixed number too: "5/4 = 1 1/4".
 std::string equalsText(const Fraction &answer, const Fraction &target)
 {
-    if (answer == target)
-        return answer.text();
-    return answer.text() + " = " + target.text();
+    std::string text = answer == target ? answer.text() : answer.text() + " = " + target.text();
+    if (const std::string mixed = mixedText(target); !mixed.empty())
+        text += " = " + mixed;
+    return text;
+}
+
+// How many unit strips a fraction takes: one up to 1, two up to 2, and so on.
+int stripsFor(const Fraction &fraction)
+{
+    return std::max(1, (fraction.numerator + fraction.denominator - 1) / fraction.denominator);
 }
 
 std::string pieceWord(int count) { return count > 1 ? " morceaux" : " morceau"; }
@@ -34,7 +44,7 @@ Judgement judgePlacedPoint(const NumberLine &line, const Fraction &target)
 
 Judgement judgeReadPoint(const std::string &typed, const Fraction &atMark)
 {
-    const std::optional<Fraction> answer = readFraction(typed);
+    const std::optional<Fraction> answer = readQuantity(typed);
     if (!answer)
         return {false, "Écris une fraction avec une barre, comme 3/4."};
     if (answer->equals(atMark))
@@ -50,8 +60,10 @@ Judgement judgeReadPoint(const std::string &typed, const Fraction &atMark)
 
 Judgement judgeEqualFraction(const board::Report &shown, int unitStrips, const Fraction &target, int pieces)
 {
-    if (unitStrips != 1)
-        return {false, "Il ne faut prendre qu'une bande unité."};
+    if (unitStrips != stripsFor(target))
+        return {false,
+                stripsFor(target) == 1 ? "Il ne faut prendre qu'une bande unité."
+                                       : "Il faut prendre " + std::to_string(stripsFor(target)) + " bandes unité."};
     if (shown.tally.shown == 0)
         return {false, "Il ne reste aucun morceau : il fallait en garder."};
     if (shown.tally.sizeRuns > 1)

@@ -45,4 +45,30 @@ std::optional<Fraction> readFraction(const std::string &text)
     return Fraction{*numerator, *denominator};
 }
 
+std::optional<Fraction> readQuantity(const std::string &text)
+{
+    if (const std::optional<Fraction> fraction = readFraction(text))
+        return fraction;
+    std::string_view rest = text;
+    const std::optional<int> whole = readNumber(rest);
+    if (!whole)
+        return std::nullopt;
+    if (rest.empty())
+        return Fraction{*whole, 1};
+    const std::optional<Fraction> part = readFraction(std::string(rest));
+    if (!part || text.find(' ') == std::string::npos)
+        return std::nullopt;
+    return Fraction{*whole * part->denominator + part->numerator, part->denominator};
+}
+
+std::string mixedText(const Fraction &fraction)
+{
+    if (fraction.denominator <= 0 || fraction.numerator <= fraction.denominator
+        || fraction.numerator % fraction.denominator == 0)
+        return {};
+    const int whole = fraction.numerator / fraction.denominator;
+    return std::to_string(whole) + " " + std::to_string(fraction.numerator % fraction.denominator) + "/"
+        + std::to_string(fraction.denominator);
+}
+
 } // namespace engine

@@ -26,4 +26,11 @@ struct Fraction
 // a denominator of 0.
 std::optional<Fraction> readFraction(const std::string &text);
 
+// A quantity as the pupil may write it: a fraction "5/4", a whole number "1" (as 1/1), or a
+// mixed number "1 1/4" (as 5/4); nothing for any other text or a denominator of 0.
+std::optional<Fraction> readQuantity(const std::string &text);
+
+// A fraction greater than one, not whole, as a mixed number: "1 1/4" for 5/4; empty otherwise.
+std::string mixedText(const Fraction &fraction);
+
 } // namespace engine

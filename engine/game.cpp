@@ -6,27 +6,16 @@
 
 namespace engine {
 
-const Level &Game::setUp()
+void Game::setUp(int interval)
 {
-    level = playedLevel(level);
-    const Level &row = levelRow(level);
-    activity = row.activity;
-    stepInterval = row.stepInterval * slowness(allowance);
+    stepInterval = interval * slowness(allowance);
     restart();
-    return row;
 }
 
 void Game::restart()
 {
-    memory.restart();
     score = 0;
     progression = 0;
-}
-
-void Game::propose(int ticks, Random &random)
-{
-    exercise = drawExercise(memory, levelRow(level), ticks, random);
-    judging = false;
 }
 
 Game::Step Game::step()
@@ -47,22 +36,15 @@ int Game::gaugeProgress() const
     return std::min(score, pupils::pointsToPass) * 100 / pupils::pointsToPass;
 }
 
-Verdict Game::judge(const board::Tally &tally, int unitStrips, int shownNumerator, int shownDenominator)
+void Game::scored()
 {
-    judging = true;
-    const Verdict verdict = activity == 1
-        ? judgeCutting(tally, unitStrips, exercise.pieces)
-        : judgeFraction(shownNumerator, shownDenominator, exercise.numerator, exercise.denominator);
-    if (verdict.right) {
-        ++score;
-        pauseElapsed = 0;
-    }
-    return verdict;
+    ++score;
+    pauseElapsed = 0;
 }
 
-void Game::mistake()
+void Game::mistake(int slowDown)
 {
-    stepInterval += slowDownPerMistake * slowness(allowance);
+    stepInterval += slowDown * slowness(allowance);
     judging = false;
 }
 

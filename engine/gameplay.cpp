@@ -1,9 +1,8 @@
 #include "gameplay.h"
 
-#include "activitylevels.h"
-
-#include "board/tally.h"
-#include "board/unitcount.h"
+#include "backends.h"
+#include "boardmoves.h"
+#include "pupils/activitylevel.h"
 #include "pupils/interrupted.h"
 #include "pupils/pupilerror.h"
 #include "pupils/pupilpath.h"
@@ -22,27 +21,18 @@ const std::string levelsNotice = "Nombre de niveaux disponibles : 8 \rPassage au
 
 } // namespace
 
-void PieceRange::add(int from, int to)
-{
-    if (to < from)
-        return;
-    if (empty()) {
-        first = from;
-        last = to;
-        return;
-    }
-    first = std::min(first, from);
-    last = std::max(last, to);
-}
-
 GamePlay::GamePlay(std::string folder, Surroundings &surroundings, unsigned seed)
     : surroundings_(surroundings)
     , random_(seed)
+    , backends_(makeBackends())
+    , levels_(backends_.size(), 1)
 {
     pupil_.folder = std::move(folder);
     listFolder();
     view_.levelsNotice = levelsNotice;
 }
+
+GamePlay::~GamePlay() = default;
 
 void GamePlay::setTimeAllowance(TimeAllowance allowance)
 {
@@ -51,166 +41,52 @@ void GamePlay::setTimeAllowance(TimeAllowance allowance)
     view_.levelsNotice = levelsNotice + (view_.timeNotice.empty() ? "" : "\r" + view_.timeNotice);
 }
 
-// --- The board -------------------------------------------------------------------------------
+Stage GamePlay::stage() { return {board_, view_, surroundings_.decimalSeparator()}; }
 
-Answer GamePlay::newBoard(const std::string &unitCountText)
+Answer GamePlay::move(const Move &move)
 {
     Answer answer;
-    // Pasting bypasses the key filter, and the filter lets a full stop through.
-    const std::optional<int> n = board::unitCount(unitCountText.empty() ? "1" : unitCountText);
-    if (!n) {
-        tell(answer, "Le nombre de bandes doit être un nombre entier, de 0 à 999.");
-        return answer;
-    }
-    const int before = board_.size();
-    board_.reset(*n, board::Board::surfaceWidth);
-    answer.pieces.add(0, std::max(before, board_.size()) - 1);
+    Stage on = stage();
+    rules().move(move, answering(), on, answer);
     return answer;
-}
-
-// The text before this key is read, so the wording lags one key behind.
-void GamePlay::unitCountTyped(const std::string &textBeforeKey)
-{
-    view_.singularStrips = board::singularUnitCount(textBeforeKey);
-}
-
-Answer GamePlay::cut(int parts)
-{
-    Answer answer;
-    if (view_.activity == Activity::NumberLine) {
-        // The cut buttons cut the line being placed on; a line to read is cut already.
-        if (view_.screen != Screen::Playing || exercise_.task != ActivityExercise::Task::PlacePoint || game_.judging)
-            return answer;
-        if (!view_.line.canCut(parts)) {
-            tell(answer, "Impossible de couper : les graduations seraient trop serrées.");
-            return answer;
-        }
-        view_.line.cut(parts);
-        lineChanged(answer);
-        return answer;
-    }
-    if (!board_.canCut(parts)) {
-        tell(answer, "Impossible de couper : les morceaux deviendraient trop petits pour être comptés.");
-        return answer;
-    }
-    const int before = board_.size();
-    board_.cut(parts);
-    answer.pieces.add(0, board_.size() - 1);
-    if (before == board_.size())
-        answer.pieces = {};
-    report();
-    return answer;
-}
-
-Answer GamePlay::toggle(int piece)
-{
-    Answer answer;
-    if (piece < 1 || piece > board_.size() || !board_.piece(piece).shown)
-        return answer;
-    board_.toggle(piece);
-    answer.pieces.add(piece - 1, piece - 1);
-    return answer;
-}
-
-Answer GamePlay::selectAll()
-{
-    Answer answer;
-    board_.selectAll();
-    answer.pieces.add(0, board_.size() - 1);
-    return answer;
-}
-
-Answer GamePlay::selectNone()
-{
-    Answer answer;
-    board_.selectNone();
-    answer.pieces.add(0, board_.size() - 1);
-    return answer;
-}
-
-Answer GamePlay::eraseSelection()
-{
-    Answer answer;
-    board_.eraseSelection();
-    answer.pieces.add(0, board_.size() - 1);
-    report();
-    return answer;
-}
-
-// The report, also said in short: the count of pieces, whether they are identical, and the
-// reduced fraction.
-Answer GamePlay::showReport()
-{
-    Answer answer;
-    report();
-    std::string said = view_.reportLines[1];
-    if (view_.shownNumerator != 0) // some piece shown
-        said += ". " + view_.reportLines[2] + " " + view_.reportLines[8] + ".";
-    answer.spoken.push_back(said);
-    return answer;
-}
-
-void GamePlay::report()
-{
-    const board::Report counted = board::report(board_);
-    for (const board::ReportLine &line :
-         board::reportLines(counted, board_.unitStrips(), surroundings_.decimalSeparator())) {
-        const auto at = std::size_t(line.index);
-        if (view_.reportLines.size() <= at)
-            view_.reportLines.resize(at + 1);
-        view_.reportLines[at] = line.text;
-    }
-    ++view_.reportRevision;
-    view_.pieceCount = "Nombre de morceaux\r" + std::to_string(counted.tally.shown);
-    if (counted.tally.shown == 0) {
-        view_.shownNumerator = 0;
-        return;
-    }
-    view_.shownNumerator = counted.reducedNumerator();
-    view_.shownDenominator = counted.reducedDenominator();
 }
 
 void GamePlay::clearBoard(Answer &answer)
 {
-    if (!board_.exists())
-        return;
-    answer.pieces.add(0, board_.size() - 1);
-    board_.clear();
+    Stage on = stage();
+    engine::clearBoard(on, answer);
 }
 
 void GamePlay::hideSelectionTools() { view_.reportShown = false; }
 
-void GamePlay::showSelectionTools()
-{
-    view_.reportShown = true;
-    view_.counterShown = true;
-}
-
 // --- The game --------------------------------------------------------------------------------
 
-void GamePlay::restartGame()
+// " Activités sur les fractions. Tu es Léa et tu joues au niveau 3."
+std::string GamePlay::caption(const std::string &heading) const
 {
-    game_.restart();
-    view_.caption = " Activités sur les fractions. Tu es " + pupils::shownName(pupil_.name) + " et tu joues au niveau "
+    return " " + heading + ". Tu es " + pupils::shownName(pupil_.name) + " et tu joues au niveau "
         + std::to_string(game_.level) + ".";
-    gaugeChanged();
-    if (game_.activity == 2)
-        showSelectionTools();
 }
 
+// The game area as the activity sets it up for the level, brought within its levels; the clock
+// at its pace and the gauge empty.
 void GamePlay::setUpLevel()
 {
-    if (inActivity()) {
-        setUpActivity();
-        return;
-    }
+    Backend &activity = rules();
+    level() = std::clamp(level(), 1, activity.row().lastLevel);
+    game_.level = level();
+    game_.activity = activity.recordedNumber(game_.level);
     hideSelectionTools();
     view_.counterShown = false;
-    const Level &level = game_.setUp();
+    view_.typedShown = false;
+    view_.helpShown = false;
+    Stage on = stage();
+    activity.setUp(game_.level, on);
+    game_.setUp(activity.stepInterval(game_.level));
+    activity.restart(on);
     view_.gameClock.interval = game_.stepInterval;
-    if (level.counterShown)
-        view_.counterShown = true;
-    restartGame();
+    view_.caption = caption(activity.heading());
+    gaugeChanged();
 }
 
 // A new game waits for "Commencer" once the games waiting are recorded, or have been tried.
@@ -224,16 +100,26 @@ void GamePlay::newGame()
     view_.playEnabled = false;
 }
 
+// The ticks owed by the window's counting clock are brought in first: every draw mixes them in.
 void GamePlay::propose(Answer &answer)
 {
-    if (inActivity()) {
-        proposeActivity(answer);
-        return;
-    }
-    game_.propose(ticks_, random_);
-    view_.instruction = game_.exercise.instruction;
+    surroundings_.catchUpTicks();
+    demonstrated_ = false;
+    game_.judging = false;
+    freshHelp();
     view_.answerJudged = false;
-    answer.spoken.push_back(view_.instruction);
+    Stage on = stage();
+    rules().propose(game_.level, ticks_, random_, on, answer);
+}
+
+// No help given yet on the exercise waiting.
+void GamePlay::freshHelp()
+{
+    helpStep_ = 0;
+    view_.showMeEnabled = false;
+    view_.helpText.clear();
+    view_.cueDivisions = 0;
+    view_.alikePieces = 0;
 }
 
 void GamePlay::gaugeChanged()
@@ -260,42 +146,91 @@ Answer GamePlay::start()
     return answer;
 }
 
+// A right answer scores, unless the answer was shown, and the next exercise follows a short
+// pause; after a wrong one the clock slows as the activity says and the pupil tries again. The
+// clock ticks on under the box: when the game ends there, nothing follows.
 Answer GamePlay::verify()
 {
     Answer answer;
     if (view_.screen != Screen::Playing)
         return answer;
-    if (inActivity())
-        return verifyActivity();
-    if (board_.size() == 0) {
-        tell(answer, "Tu n'as rien fait !");
+    Stage on = stage();
+    if (const std::optional<std::string> refused = rules().refusal(on)) {
+        tell(answer, *refused);
         return answer;
     }
     if (game_.judging)
         return answer;
     view_.answerJudged = true;
-    const Verdict verdict
-        = game_.judge(board::tally(board_), board_.unitStrips(), view_.shownNumerator, view_.shownDenominator);
-    // The clock ticks on under the box: when the game ends there, nothing follows.
+    game_.judging = true;
+    const Judgement judgement = rules().judge(on);
     const int gameJudged = game_.gamesEnded;
-    if (verdict.right) {
-        gaugeChanged();
-        answer.spoken.push_back("C'est bien !");
-        ask(answer, Box::Kind::Message, "C'est bien !", [this, gameJudged](Answer &, bool) {
+    if (!judgement.right) {
+        answer.spoken.push_back(judgement.text);
+        ask(answer, Box::Kind::Message, judgement.text, [this, gameJudged](Answer &, bool) {
             if (game_.gamesEnded != gameJudged)
                 return;
-            view_.pauseClock = {true, Game::pauseTickInterval};
-        });
-    } else {
-        const std::string judgement = "Non !\r" + verdict.reason;
-        answer.spoken.push_back(judgement);
-        ask(answer, Box::Kind::Message, judgement, [this, gameJudged](Answer &, bool) {
-            if (game_.gamesEnded != gameJudged)
-                return;
-            game_.mistake();
+            game_.mistake(rules().slowDownPerMistake());
             view_.gameClock.interval = game_.stepInterval;
         });
+        return answer;
     }
+    std::string said = judgement.text;
+    if (demonstrated_) {
+        said += "\rPas de point cette fois : tu avais vu la réponse.";
+        game_.pauseElapsed = 0;
+    } else {
+        game_.scored();
+        gaugeChanged();
+    }
+    answer.spoken.push_back(said);
+    ask(answer, Box::Kind::Message, said, [this, gameJudged](Answer &, bool) {
+        if (game_.gamesEnded == gameJudged)
+            view_.pauseClock = {true, Game::pauseTickInterval};
+    });
+    return answer;
+}
+
+Answer GamePlay::help()
+{
+    Answer answer;
+    if (view_.screen != Screen::Playing || !view_.helpShown || game_.judging)
+        return answer;
+    if (helpStep_ == 2)
+        return showMe();
+    Stage on = stage();
+    if (!rules().help(helpStep_ + 1, on, answer))
+        return answer;
+    if (++helpStep_ == 2)
+        view_.showMeEnabled = true;
+    answer.spoken.push_back(view_.helpText);
+    return answer;
+}
+
+// The answer shown under a box; once it is closed the exercise starts again, for no point.
+Answer GamePlay::showMe()
+{
+    Answer answer;
+    if (view_.screen != Screen::Playing || !view_.helpShown || game_.judging)
+        return answer;
+    demonstrated_ = true;
+    Stage on = stage();
+    rules().showAnswer(on, answer);
+    view_.helpText = "Voici la réponse.";
+    const int gameShown = game_.gamesEnded;
+    game_.judging = true;
+    const std::string said = "Regarde bien la réponse, puis refais-le toi-même : cette fois, sans point.";
+    answer.spoken.push_back(said);
+    ask(answer, Box::Kind::Message, said, [this, gameShown](Answer &after, bool) {
+        if (game_.gamesEnded != gameShown)
+            return;
+        game_.judging = false;
+        freshHelp();
+        Stage again = stage();
+        rules().replay(again, after);
+        view_.answerJudged = false;
+        view_.helpText = "À toi !";
+    });
     return answer;
 }
 
@@ -358,7 +293,7 @@ void GamePlay::gameOver(Answer &answer)
     hideSelectionTools();
     // A game without points records nothing: the panel says so rather than an older result.
     if (game_.score == 0)
-        view_.endMessage = "Pas de point cette fois.\rTu restes au niveau " + std::to_string(currentLevel()) + ".";
+        view_.endMessage = "Pas de point cette fois.\rTu restes au niveau " + std::to_string(game_.level) + ".";
     record(answer, false);
     answer.spoken.push_back(view_.endMessage);
 }
@@ -438,19 +373,33 @@ Answer GamePlay::choosePupil(const std::string &shownName)
     ++view_.pupilLinesRevision;
     pupil_.lines.clear();
     pupil_.name = name;
-    readActivityLevels();
+    readLevels(levels_[0]);
     if (!hasFile(pupil_.name))
         return answer;
     try {
         pupils::PupilFile file = pupils::loadPupil(pupil_.folder, pupil_.name, surroundings_.lock());
-        game_.level = file.level;
         pupil_.lines = std::move(file.lines);
-        readActivityLevels();
+        readLevels(file.level);
         showPupil();
     } catch (const pupils::PupilError &error) {
         fail(answer, error.what());
     }
     return answer;
+}
+
+// Whether a pupil with a file plays: the activities and the level menus wait for one.
+bool GamePlay::pupilChosen() const { return !pupil_.name.empty() && pupil_.name != "null"; }
+
+// The level of the activities kept on the file's level line is levelLine; the others' are read
+// back from their result lines.
+void GamePlay::readLevels(int levelLine)
+{
+    for (std::size_t i = 0; i < backends_.size(); ++i) {
+        const core::ActivityRow &row = backends_[i]->row();
+        levels_[i] = row.onLevelLine ? levelLine
+                                     : pupils::activityLevel(pupil_.lines, row.firstNumber, row.lastLevel);
+    }
+    game_.level = levels_[view_.activity];
 }
 
 void GamePlay::showPupil()
@@ -459,7 +408,20 @@ void GamePlay::showPupil()
     ++view_.pupilLinesRevision;
     view_.playEnabled = true;
     view_.caption = " Identifier une quantité en constellation. Tu es " + pupils::shownName(pupil_.name)
-        + " et tu joues au niveau " + std::to_string(game_.level) + ".";
+        + " et tu joues au niveau " + std::to_string(levels_[0]) + ".";
+}
+
+// Another activity takes the game area: nothing of the one before shows.
+void GamePlay::switchTo(std::size_t activity, Answer &answer)
+{
+    Stage on = stage();
+    rules().leave(on);
+    view_.activity = activity;
+    view_.look = Look::Strips;
+    view_.typedShown = false;
+    view_.helpShown = false;
+    freshHelp();
+    clearBoard(answer);
 }
 
 Answer GamePlay::play()
@@ -467,7 +429,7 @@ Answer GamePlay::play()
     Answer answer;
     if (view_.screen != Screen::Welcome)
         return answer;
-    leaveActivity();
+    switchTo(0, answer);
     view_.verifyShown = true;
     view_.stripsEnabled = false;
     view_.instruction = "Consigne.";
@@ -502,14 +464,29 @@ Answer GamePlay::otherPupil()
 // The board and the report with no clock, no judging and no score.
 Answer GamePlay::learn()
 {
+    Answer answer;
     if (view_.screen == Screen::Welcome) {
-        leaveActivity();
+        switchTo(0, answer);
         view_.screen = Screen::Learning;
         view_.verifyShown = false;
         view_.stripsEnabled = true;
         view_.instruction = "Mode apprentissage.";
     }
-    return {};
+    return answer;
+}
+
+// The game under way is left early: it goes to the journal, its points wait for recording, and
+// the game area empties.
+void GamePlay::leaveGame(Answer &answer)
+{
+    if (view_.screen == Screen::Playing)
+        journalGame(pupils::JournalEntry::End::LeftEarly);
+    clearBoard(answer);
+    hideSelectionTools();
+    view_.pauseClock.running = false;
+    view_.verifyEnabled = false;
+    keepGamePlayed();
+    record(answer, false);
 }
 
 // On the end panel, it only retries a game whose save failed ("Autre joueur" leads back).
@@ -520,38 +497,36 @@ Answer GamePlay::changePupil()
         record(answer, false);
         return answer;
     }
-    if (view_.screen == Screen::Playing)
-        journalGame(pupils::JournalEntry::End::LeftEarly);
-    clearBoard(answer);
-    hideSelectionTools();
     view_.gameClock.running = false;
-    view_.pauseClock.running = false;
-    view_.verifyEnabled = false;
     view_.finishShown = false;
-    keepGamePlayed();
-    record(answer, false);
+    leaveGame(answer);
     view_.screen = Screen::Welcome;
     return answer;
 }
 
-// The game under way is recorded and a game of the other level is set up, within 1 to 10; on
-// the welcome panel, with no pupil or past the last level, nothing happens.
+// The game under way is recorded and a game of the other level is set up, within the
+// activity's levels; on the welcome panel, with no pupil or past the last level, nothing happens.
 Answer GamePlay::changeLevel(int by)
 {
     Answer answer;
-    if (view_.screen == Screen::Welcome || pupil_.name == "null")
+    if (view_.screen == Screen::Welcome || !pupilChosen())
         return answer;
-    const int target = currentLevel() + by;
-    if (target < firstLevel || target > (inActivity() ? activityLevels : lastLevel))
+    const int target = game_.level + by;
+    if (target < 1 || target > rules().row().lastLevel)
         return answer;
-    if (view_.screen == Screen::Playing)
-        journalGame(pupils::JournalEntry::End::LeftEarly);
-    clearBoard(answer);
-    hideSelectionTools();
-    view_.verifyEnabled = false;
-    keepGamePlayed();
-    record(answer, false);
-    (inActivity() ? levelOf(view_.activity) : game_.level) += by;
+    leaveGame(answer);
+    level() += by;
+    newGame();
+    return answer;
+}
+
+Answer GamePlay::chooseActivity(std::size_t activity)
+{
+    Answer answer;
+    if (activity >= backends_.size() || !hasFile(pupil_.name))
+        return answer;
+    leaveGame(answer);
+    switchTo(activity, answer);
     newGame();
     return answer;
 }
@@ -569,19 +544,30 @@ Answer GamePlay::quit()
 // --- Recording --------------------------------------------------------------------------------
 
 // The points of the game under way become a game waiting for its pupil, raising the level once.
+// A level on the file's level line is recorded with the game; the others are read back from the
+// result lines, within the activity's levels.
 void GamePlay::keepGamePlayed()
 {
     if (game_.score == 0)
         return;
-    if (inActivity()) {
-        keepActivityPlayed();
+    const core::ActivityRow &row = rules().row();
+    int &played = level();
+    const pupils::GameResult result
+        = pupils::gameResult(played, game_.activity, game_.score, surroundings_.today());
+    game_.score = 0;
+    if (row.onLevelLine) {
+        pupils::keepForRecording(pupil_, result);
+    } else {
+        pupils::GameResult waiting = result;
+        waiting.levelAfter = 0;
+        pupils::keepForRecording(pupil_, waiting);
+    }
+    if (!row.onLevelLine && result.promoted() && played == row.lastLevel) {
+        view_.endMessage = "Bravo !\rTu as réussi le dernier niveau.";
         return;
     }
-    const pupils::GameResult result
-        = pupils::gameResult(game_.level, game_.activity, game_.score, surroundings_.today());
-    pupils::keepForRecording(pupil_, result);
-    game_.level = result.levelAfter;
-    game_.score = 0;
+    played = result.levelAfter;
+    game_.level = played;
     view_.endMessage = pupils::endOfGameMessage(result);
 }
 
@@ -627,8 +613,7 @@ void GamePlay::journalGame(pupils::JournalEntry::End end)
     if (!hasFile(pupil_.name))
         return;
     const std::chrono::local_seconds now = surroundings_.now();
-    const int activity = inActivity() ? int(view_.activity) : game_.activity;
-    const pupils::JournalEntry entry{now, currentLevel(), activity, game_.score, now - startedAt_, end};
+    const pupils::JournalEntry entry{now, game_.level, game_.activity, game_.score, now - startedAt_, end};
     try {
         pupils::recordInJournal(surroundings_.writer(), surroundings_.lock(), pupil_.folder, pupil_.name, entry);
     } catch (const pupils::PupilError &) { }

@@ -13,7 +13,6 @@ public:
     { }
     // 0 <= r < k, every value equally likely; k >= 1.
     int below(int k) { return std::uniform_int_distribution<int>(0, k - 1)(engine_); }
-    void seed(unsigned seed) { engine_.seed(seed); }
 
 private:
     std::mt19937 engine_;

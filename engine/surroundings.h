@@ -22,6 +22,9 @@ public:
     virtual std::string decimalSeparator() = 0;
     // The local time now, for the journal of games.
     virtual std::chrono::local_seconds now() = 0;
+    // Before an exercise is drawn: the ticks the window's counting clock still owes are given
+    // to the game (GamePlay::countTick), as every draw mixes them in.
+    virtual void catchUpTicks() { }
 };
 
 } // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "activity.h"
+#include "fraction.h"
 #include "board/report.h"
 #include "numberline.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,23 @@ enum class Screen {
     Playing, // the clock runs (or an answer is being judged)
     Learning, // the board without clock, judging or score
     GameOver, // the end-of-game panel
+};
+
+// How the game area looks: the window has one face for each.
+enum class Look {
+    Strips, // the strip board with its cut buttons, selection tools and report
+    NumberLine, // the number line, cut with the cut buttons, with its marker or a point to read
+    Comparison, // two fractions to compare with "<", "=" or ">"
+};
+
+// Two fractions to compare, shown as strips one above the other, or as numbers only.
+struct ComparisonView
+{
+    enum class Shown { Strips, Numbers };
+    Shown shown = Shown::Numbers;
+    Fraction left;
+    Fraction right;
+    char sign = 0; // '<', '=' or '>' once chosen
 };
 
 // How a window clock should run.
@@ -65,15 +83,17 @@ struct GameView
     int pupilNamesRevision = 0;
     std::string registrationMessage; // the line under the name field: what the last registration did
 
-    // The activities beside the strips game: which one the game area shows, its number line
-    // (with the point to read, -1 for none), the fraction typed, and the steps of help.
-    Activity activity = Activity::Strips;
-    bool lineShown = false;
+    // The activity played, as its row in the table of activities, its look, and what each look
+    // shows: the number line (with the point to read, -1 for none), the fraction typed, the two
+    // fractions compared, and the steps of help.
+    std::size_t activity = 0;
+    Look look = Look::Strips;
     NumberLine line;
     int readMark = -1;
-    std::string markerPosition; // what a screen reader says of the marker
-    bool typedShown = false; // the field where the fraction read is typed
+    std::string markerPosition; // what a screen reader says of the marker, or of the point
+    bool typedShown = false; // the field where the answer is typed
     std::string typed;
+    ComparisonView comparison;
     bool helpShown = false; // "Aide" and "Montre-moi"
     bool showMeEnabled = false;
     std::string helpText;

@@ -2,9 +2,7 @@
 
 #include "form1.h"
 
-void TForm1::BitDroiteClick(Component *) { run(game.chooseActivity(engine::Activity::NumberLine)); }
-
-void TForm1::BitEgalesClick(Component *) { run(game.chooseActivity(engine::Activity::EqualFractions)); }
+void TForm1::chooseActivityClick(std::size_t activity) { run(game.chooseActivity(activity)); }
 
 void TForm1::BitAideClick(Component *) { run(game.help()); }
 

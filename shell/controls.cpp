@@ -46,8 +46,6 @@ const std::vector<ControlRow> &form1Controls()
         {"MenuItem10", bind<&TForm1::MenuItem10>}, {"Timer1", bind<&TForm1::Timer1>},
         {"Timer2", bind<&TForm1::Timer2>},         {"Timer3", bind<&TForm1::Timer3>},
         {"BitTerminer", bind<&TForm1::BitTerminer>},
-        {"BitDroite", bind<&TForm1::BitDroite>},   {"BitEgales", bind<&TForm1::BitEgales>},
-        {"MenuItem11", bind<&TForm1::MenuItem11>}, {"MenuItem12", bind<&TForm1::MenuItem12>},
         {"BitAide", bind<&TForm1::BitAide>},       {"BitMontre", bind<&TForm1::BitMontre>},
         {"LAide", bind<&TForm1::LAide>},           {"LFraction", bind<&TForm1::LFraction>},
         {"EFraction", bind<&TForm1::EFraction>},

@@ -1,8 +1,13 @@
 #include "form1.h"
 
+#include "activitycontrols.h"
+#include "comparisonface.h"
 #include "controls.h"
+#include "core/activities.h"
 #include "form1layout.h"
 #include "handlers.h"
+#include "numberlineface.h"
+#include "stripsface.h"
 
 #include <random>
 
@@ -60,9 +65,14 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     Dpanel->setAccessibleName(pieces_.boardName());
     Dpanel->setAccessibleDescription("Flèches : choisir un morceau. Espace : le sélectionner. R : le bilan.");
     Edit2->setOnReturn([this] { Button5Click(Button5); });
+    bindActivityControls();
+    faces_.push_back(std::make_unique<StripsFace>(*this));
+    faces_.push_back(std::make_unique<NumberLineFace>(*this));
+    faces_.push_back(std::make_unique<ComparisonFace>(*this));
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so
     // that an idle window never wakes the machine.
     Timer1->setCounting(true);
+    surroundings_.setTickCatchUp([this] { Timer1->catchUp(); });
     Form1 = this;
     runCreate();
 }
@@ -77,6 +87,17 @@ void TForm1::setTimeAllowance(engine::TimeAllowance allowance)
 {
     game.setTimeAllowance(allowance);
     render();
+}
+
+void TForm1::bindActivityControls()
+{
+    for (std::size_t row = 1; row < core::activities.size(); ++row) {
+        const ActivityControlNames names = activityControlNames(row);
+        activityButtons_.push_back(find<toolkit::Button>(names.button));
+        activityButtons_.back()->setOnClick([this, row] { chooseActivityClick(row); });
+        activityMenuItems_.push_back(find<toolkit::MenuItem>(names.menuItem));
+        activityMenuItems_.back()->setOnClick([this, row] { chooseActivityClick(row); });
+    }
 }
 
 void TForm1::drawSeedSeries() { Timer1->setOnTimer({}); }

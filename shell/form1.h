@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boardpieces.h"
+#include "face.h"
 #include "engine/gameplay.h"
 #include "numberlinelook.h"
 #include "toolkit/announcer.h"
@@ -21,6 +22,7 @@
 #include "toolkit/timer.h"
 #include "windowsurroundings.h"
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,12 +110,7 @@ public:
     toolkit::Timer *Timer2 = nullptr;
     toolkit::Timer *Timer3 = nullptr;
     toolkit::Button *BitTerminer = nullptr;
-    // The activities beside the strips game: their choice on the welcome panel and the menu,
-    // help, and the fraction read on the number line.
-    toolkit::Button *BitDroite = nullptr;
-    toolkit::Button *BitEgales = nullptr;
-    toolkit::MenuItem *MenuItem11 = nullptr;
-    toolkit::MenuItem *MenuItem12 = nullptr;
+    // The activities beside the strips game: help, and the fraction read on the number line.
     toolkit::Button *BitAide = nullptr;
     toolkit::Button *BitMontre = nullptr;
     toolkit::Label *LAide = nullptr;
@@ -154,8 +151,8 @@ public:
     void Bilan();
 
     // The activities (shell/activityhandlers.cpp).
-    void BitDroiteClick(Component *Sender);
-    void BitEgalesClick(Component *Sender);
+    // An activity's button or menu entry: activity is its row of the table of activities.
+    void chooseActivityClick(std::size_t activity);
     void BitAideClick(Component *Sender);
     void BitMontreClick(Component *Sender);
     void moveMarker(int by);
@@ -184,17 +181,29 @@ public:
     void MenuItem9Click(Component *Sender);
     void MenuItem10Click(Component *Sender);
 
+    // The button and the menu entry that choose an activity, by its row (from 1; the strips
+    // game is "Jouer").
+    toolkit::Button *activityButton(std::size_t activity) const { return activityButtons_[activity - 1]; }
+    toolkit::MenuItem *activityMenuItem(std::size_t activity) const { return activityMenuItems_[activity - 1]; }
+
+    // apply, then the end of the program when the game says so.
+    void run(const engine::Answer &answer);
+
 private:
+    friend class StripsFace;
+    friend class NumberLineFace;
+    friend class ComparisonFace;
+
     // Shows the game's answer: the view, then its boxes in order, each reply given back to the
     // game. True when the game says the program ends.
     bool apply(const engine::Answer &answer);
-    // apply, then the end of the program when the game says so.
-    void run(const engine::Answer &answer);
     // The one place that brings the controls, the gauge, the clocks and the board in line with
     // the game's view (shell/render.cpp).
     void render(const engine::PieceRange &pieces = {});
     void renderBoard(const engine::PieceRange &pieces);
     void renderActivity();
+    Face &face(engine::Look look) const;
+    void bindActivityControls();
     std::vector<Component *> screenControls(engine::Screen screen) const;
     void affichageFractionnaire(const std::string &numerateur, const std::string &denominateur);
     void gaugeProgress(int p);
@@ -212,13 +221,16 @@ private:
         engine::ClockState tickCounter;
         engine::ClockState gameClock;
         engine::ClockState pauseClock;
-        std::string typed;
     };
     Drawn drawn_;
     BoardPieces pieces_{game.board(), game.view().alikePieces};
     NumberLineLook lineLook_{game.view(), false};
     NumberLineLook rulerLook_{game.view(), true};
     toolkit::Announcer announcer_{*this}; // says the game's news to the screen reader
+    std::vector<toolkit::Button *> activityButtons_;
+    std::vector<toolkit::MenuItem *> activityMenuItems_;
+    // One face per look, at the look's index; made once the controls are bound.
+    std::vector<std::unique_ptr<Face>> faces_;
     toolkit::Speaker speaker_{*this}; // reads aloud for young readers, when no screen reader does
 
 public:

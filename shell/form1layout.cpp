@@ -1,5 +1,8 @@
 #include "form1layout.h"
 
+#include "activitycontrols.h"
+#include "comparisonface.h"
+#include "core/activities.h"
 #include "cutbuttons.h"
 #include "handlers.h"
 
@@ -23,6 +26,15 @@ const std::vector<std::string> cutCaptions = [] {
     return captions;
 }();
 constexpr Colour paleBlue = 0xFFDDDD;
+
+// Each activity's control names and title, kept for the life of the program as the layout holds
+// their text.
+const std::vector<ActivityControlNames> activityNames = [] {
+    std::vector<ActivityControlNames> names;
+    for (std::size_t row = 0; row < core::activities.size(); ++row)
+        names.push_back(activityControlNames(row));
+    return names;
+}();
 
 // The tables below are laid out by hand, a control to a row or two.
 // clang-format off
@@ -147,10 +159,6 @@ FormSpec buildForm1()
         {.kind = Kind::Button, .name = "BitBtn12", .parent = "Entree", .left = 166, .top = 37, .width = 237,
          .height = 66, .caption = " Mode apprentissage ", .font = {"Times New Roman", 24, false, 0},
          .tabOrder = 5},
-        {.kind = Kind::Button, .name = "BitDroite", .parent = "Entree", .left = 322, .top = 430, .width = 158,
-         .height = 48, .caption = "La droite graduée", .font = ubuntu16Bold, .enabled = false, .tabOrder = 6},
-        {.kind = Kind::Button, .name = "BitEgales", .parent = "Entree", .left = 322, .top = 486, .width = 158,
-         .height = 48, .caption = "Fractions égales", .font = ubuntu16Bold, .enabled = false, .tabOrder = 7},
         {.kind = Kind::Label, .name = "Label2", .parent = "Entree", .left = 138, .top = 159, .width = 184,
          .height = 23, .caption = "Mode jeu autonome", .font = {"Arial", 19, true, 0}},
     };
@@ -164,13 +172,21 @@ FormSpec buildForm1()
                         .colour = 0x00FF00, .font = cutButtonsFont, .tabOrder = tabOrder++,
                         .shortcut = button.shortcut});
     form.controls.insert(beforeFini, cuts.begin(), cuts.end());
+    const std::vector<ControlSpec> comparing = ComparisonFace::controls();
+    form.controls.insert(std::find_if(form.controls.begin(), form.controls.end(),
+                                      [](const ControlSpec &row) { return std::string_view(row.name) == "Fini"; }),
+                         comparing.begin(), comparing.end());
+    // The activities beside the strips game, one button each on the welcome panel, under one another.
+    for (std::size_t row = 1; row < core::activities.size(); ++row)
+        form.controls.push_back({.kind = Kind::Button, .name = activityNames[row].button.c_str(), .parent = "Entree",
+                                 .left = 322, .top = 430 + 56 * int(row - 1), .width = 158, .height = 48,
+                                 .caption = activityNames[row].title.c_str(), .font = ubuntu16Bold, .enabled = false,
+                                 .tabOrder = 5 + int(row)});
     form.menus = {
         {"MenuItem3", "", "Fichier"},
         {"MenuItem5", "MenuItem3", "Niveau précédent"},
         {"MenuItem7", "MenuItem3", "Niveau suivant"},
         {"MenuItem6", "MenuItem3", "Changer de joueur"},
-        {"MenuItem11", "MenuItem3", "La droite graduée", false},
-        {"MenuItem12", "MenuItem3", "Fractions égales", false},
         {"MenuItem8", "MenuItem3", "Affichage", false},
         {"MenuItem9", "MenuItem8", "Fond plein écran"},
         {"MenuItem10", "MenuItem8", "Déplaçable"},
@@ -178,6 +194,13 @@ FormSpec buildForm1()
         {"MenuItem1", "", "Information"},
         {"MenuItem2", "MenuItem1", "A propos ..."},
     };
+    // The activities in the menu, after "Changer de joueur".
+    const auto afterPupil = std::find_if(form.menus.begin(), form.menus.end(),
+                                         [](const MenuSpec &row) { return std::string_view(row.name) == "MenuItem8"; });
+    std::vector<MenuSpec> activityItems;
+    for (std::size_t row = 1; row < core::activities.size(); ++row)
+        activityItems.push_back({activityNames[row].menuItem.c_str(), "MenuItem3", activityNames[row].title.c_str(), false});
+    form.menus.insert(afterPupil, activityItems.begin(), activityItems.end());
     form.timers = {
         {"Timer1", 456, true},
         {"Timer2", 1000, false},

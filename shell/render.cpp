@@ -1,7 +1,7 @@
 // The window's side of the game: what an answer asks (boxes, the end of the program) and the
 // one function that shows the game's view on the controls, the gauge, the clocks and the board.
 
-#include "engine/gauge.h"
+#include "gauge.h"
 #include "form1.h"
 #include "toolkit/canvas.h"
 #include "toolkit/dialogs.h"
@@ -18,7 +18,7 @@ constexpr toolkit::Colour citron = 0x00FF00; // the bar
 constexpr toolkit::Colour rougeBarre = 0x0000FF; // the bar's outline
 constexpr toolkit::Colour noir = 0;
 
-void rectangle(toolkit::Canvas &c, const engine::Rectangle &r) { c.rectangle(r.left, r.top, r.right, r.bottom); }
+void rectangle(toolkit::Canvas &c, const drawing::Rectangle &r) { c.rectangle(r.left, r.top, r.right, r.bottom); }
 
 // Shows a box and returns its choice, as engine::Box::Kind tells.
 bool showBox(const engine::Box &box)
@@ -159,12 +159,10 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     case engine::Screen::Learning:
         break;
     }
-    // An activity gives its strip or line: the strips' button and count have nothing to do.
-    if (game.view().activity != engine::Activity::Strips)
-        return {BitEcouter, Dpanel,  Droite,   EFraction,  BitBtn7, BitBtn8, BitBtn9,   BitBtn10,
-                BitBtn11,   BitTout, BitAucun, BitEffacer, Panel2,  BitAide, BitMontre, BitTerminer};
-    return {BitEcouter, BitBtn6,  Eunite,  Dpanel,   Droite,     EFraction, BitBtn7, BitBtn8,   BitBtn9,
-            BitBtn10,   BitBtn11, BitTout, BitAucun, BitEffacer, Panel2,    BitAide, BitMontre, BitTerminer};
+    const engine::GameView &view = game.view();
+    std::vector<Component *> stops = face(view.look).tabStops(view);
+    stops.insert(stops.end(), {BitEcouter, Panel2, BitAide, BitMontre, BitTerminer});
+    return stops;
 }
 
 void TForm1::affichageFractionnaire(const std::string &numerateur, const std::string &denominateur)
@@ -178,7 +176,7 @@ void TForm1::affichageFractionnaire(const std::string &numerateur, const std::st
 
 void TForm1::gaugeProgress(int p)
 {
-    const engine::GaugeGeometry dessin = engine::gaugeGeometry(gauge->width(), gauge->height(), p);
+    const drawing::GaugeGeometry dessin = drawing::gaugeGeometry(gauge->width(), gauge->height(), p);
     toolkit::Canvas &c = gauge->canvas();
     c.setBrushStyle(toolkit::BrushStyle::Solid);
     c.setBrushColour(couleurJauge);
@@ -212,39 +210,25 @@ void TForm1::renderBoard(const engine::PieceRange &pieces)
     Dpanel->setAccessibleName(pieces_.boardName());
 }
 
-// The activities' controls: the number line or the ruler under the strip, help, the field of
-// the fraction read; on the line, the selection tools have nothing to select.
+// The game area's look: its face shown, the others hidden; then what every look shares, help
+// and the choice of activities.
 void TForm1::renderActivity()
 {
     const engine::GameView &view = game.view();
+    for (const std::unique_ptr<Face> &other : faces_)
+        if (other.get() != &face(view.look))
+            other->hide();
+    face(view.look).render(view);
     const bool playing = view.screen == engine::Screen::Playing;
-    Droite->setVisible(playing && view.lineShown);
-    Droite->changed();
-    Regle->setVisible(playing && view.alikePieces > 0 && view.cueDivisions > 0 && game.board().exists());
-    Regle->changed();
     BitAide->setVisible(playing && view.helpShown);
     BitMontre->setVisible(playing && view.helpShown);
     BitMontre->setEnabled(view.showMeEnabled);
     LAide->setCaption(view.helpText);
     LAide->setVisible(playing && view.helpShown && !view.helpText.empty());
-    LFraction->setVisible(playing && view.typedShown);
-    EFraction->setVisible(playing && view.typedShown);
-    if (drawn_.typed != view.typed) {
-        EFraction->setText(view.typed);
-        drawn_.typed = view.typed;
-    }
-    if (view.lineShown && view.reportShown) // the marker's fraction as it stands, 0/4 included
-        affichageFractionnaire(std::to_string(view.shownNumerator), std::to_string(view.shownDenominator));
-    const bool selecting = !view.lineShown;
-    ShSelec->setVisible(selecting);
-    LSelec->setVisible(selecting);
-    BitTout->setVisible(selecting);
-    BitAucun->setVisible(selecting);
-    if (!selecting)
-        BitEffacer->setVisible(false);
-    BitDroite->setEnabled(view.playEnabled);
-    BitEgales->setEnabled(view.playEnabled);
-    const bool chosen = game.pupil().name != "null"; // the game checks the pupil's file itself
-    MenuItem11->setEnabled(chosen);
-    MenuItem12->setEnabled(chosen);
+    for (toolkit::Button *button : activityButtons_)
+        button->setEnabled(view.playEnabled);
+    for (toolkit::MenuItem *item : activityMenuItems_)
+        item->setEnabled(game.pupilChosen()); // the game checks the pupil's file itself
 }
+
+Face &TForm1::face(engine::Look look) const { return *faces_[std::size_t(look)]; }

@@ -4,6 +4,8 @@
 #include "folderlock.h"
 #include "savefilewriter.h"
 
+#include <functional>
+
 // The game's files, dates and numbers as this computer has them: pupil files written by atomic
 // replace under a lock file, today's date and the decimal separator of the user's locale.
 class WindowSurroundings : public engine::Surroundings
@@ -14,8 +16,16 @@ public:
     std::string today() override;
     std::string decimalSeparator() override;
     std::chrono::local_seconds now() override;
+    void catchUpTicks() override
+    {
+        if (catchUp_)
+            catchUp_();
+    }
+    // What brings the window's counting clock up to date.
+    void setTickCatchUp(std::function<void()> catchUp) { catchUp_ = std::move(catchUp); }
 
 private:
     SaveFileWriter writer_;
     FolderLock lock_;
+    std::function<void()> catchUp_;
 };

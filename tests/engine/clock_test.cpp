@@ -3,7 +3,7 @@
 // gauge.
 
 #include "engine/game.h"
-#include "engine/gauge.h"
+#include "shell/gauge.h"
 
 #include <QTest>
 
@@ -180,7 +180,7 @@ void ClockTest::gauge()
 {
     QFETCH(int, progress);
     QFETCH(int, top);
-    const engine::GaugeGeometry drawn = engine::gaugeGeometry(120, 343, progress);
+    const drawing::GaugeGeometry drawn = drawing::gaugeGeometry(120, 343, progress);
     QCOMPARE(drawn.frame.left, 0);
     QCOMPARE(drawn.frame.top, 0);
     QCOMPARE(drawn.frame.right, 120);

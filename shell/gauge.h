@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine {
+namespace drawing {
 
 struct Rectangle
 {
@@ -21,4 +21,4 @@ constexpr GaugeGeometry gaugeGeometry(int w, int h, int p)
     return {{0, 0, w, h}, {2, h + 2 - (h * p) / 100, w - 2, h - 2}};
 }
 
-} // namespace engine
+} // namespace drawing
