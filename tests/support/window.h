@@ -2,6 +2,7 @@
 
 // Short-hands for the window's tests: everything goes through the real controls and handlers.
 
+#include "engine/stripsbackend.h"
 #include "shell/cutbuttons.h"
 #include "shell/form1.h"
 #include "toolkit/errors.h"
@@ -43,7 +44,7 @@ inline void verifyRightAnswer(TForm1 &form)
 {
     form.Eunite->setText("1");
     form.BitBtn6->click();
-    int rest = form.game.current().exercise.pieces;
+    int rest = static_cast<const engine::StripsBackend &>(form.game.backend()).exercise().pieces;
     for (const CutButton &button : cutButtons) {
         for (; rest % button.parts == 0; rest /= button.parts) {
             form.BitTout->click();
