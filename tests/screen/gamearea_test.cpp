@@ -37,9 +37,9 @@ QStringList overlapping(TForm1 &form, const char *name)
         if (boundsOf(other).intersects(bounds))
             found << QString::fromLatin1(row.name);
     }
-    if (form.Dpanel->visible() && QRect(form.Dpanel->left(), form.Dpanel->top(), form.Dpanel->width(),
-                                        form.Dpanel->height())
-                                      .intersects(bounds))
+    if (form.Dpanel->visible()
+        && QRect(form.Dpanel->left(), form.Dpanel->top(), form.Dpanel->width(), form.Dpanel->height())
+               .intersects(bounds))
         found << QStringLiteral("FPanel1");
     return found;
 }
@@ -104,7 +104,7 @@ void GameAreaTest::duringAGame()
     } else {
         support::writePupil(form(), pupil, level);
         support::choose(form(), pupil);
-        form().BitDroite->click();
+        form().find<toolkit::Button>("BitDroite")->click();
         form().commence->click();
         form().BitAide->click();
         QVERIFY(form().LAide->visible());

@@ -3,12 +3,22 @@
 
 #include "shelltest.h"
 
-#include "engine/activitylevels.h"
+#include "engine/numberlinebackend.h"
 
 #include <memory>
 
 using namespace shelltest;
 using Task = engine::ActivityExercise::Task;
+
+namespace {
+
+// The number line's exercise waiting.
+const engine::ActivityExercise &asked(const TForm1 &form)
+{
+    return static_cast<const engine::NumberLineBackend &>(form.game.backend()).exercise();
+}
+
+} // namespace
 
 class ReturnKeyTest : public QObject
 {
@@ -55,16 +65,16 @@ void ReturnKeyTest::startReading()
 {
     support::writePupil(form(), "Léa", 1);
     support::choose(form(), "Léa");
-    form().BitDroite->click();
+    form().find<toolkit::Button>("BitDroite")->click();
     form().commence->click();
-    for (int tries = 0; form().game.activityExercise().task != Task::ReadPoint; ++tries) {
+    for (int tries = 0; asked(form()).task != Task::ReadPoint; ++tries) {
         QVERIFY2(tries < 20, "no reading exercise drawn");
-        const engine::ActivityExercise asked = form().game.activityExercise();
-        int parts = asked.target.denominator;
+        const engine::ActivityExercise placing = asked(form());
+        int parts = placing.target.denominator;
         for (const CutButton &button : cutButtons)
             for (; parts % button.parts == 0; parts /= button.parts)
                 (form().*button.member)->click();
-        for (int step = 0; step < asked.target.numerator; ++step)
+        for (int step = 0; step < placing.target.numerator; ++step)
             form().moveMarker(1);
         form().BitBtn5->click();
         for (int tick = 0; tick < engine::Game::pauseTicks; ++tick)
@@ -76,9 +86,8 @@ void ReturnKeyTest::startReading()
 void ReturnKeyTest::returnValidatesTheAnswerField()
 {
     startReading();
-    const std::string asked = form().game.activityExercise().target.text();
     const int score = form().game.view().score;
-    form().EFraction->setText(asked);
+    form().EFraction->setText(asked(form()).target.text());
     returnOn(form().EFraction);
     QCOMPARE(form().game.view().score, score + 1);
 }

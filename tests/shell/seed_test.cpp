@@ -39,7 +39,7 @@ std::vector<std::string> SeedTest::series(unsigned seed, int ticksBetween)
     support::runOutTheClock(form);
     form.BitBtn3->click();
     support::choose(form, "Léa");
-    form.BitDroite->click();
+    form.find<toolkit::Button>("BitDroite")->click();
     form.commence->click();
     asked.push_back(form.Label1->caption());
     return asked;
