@@ -19,12 +19,18 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # is built: the Qt Widgets runtime with its display plugins and French translations, the SVG
 # plugin for the logo and icon, Qt Charts and printing for the teacher's view, every font
 # family the window names or its stand-in, the icon theme whose index finds the menu icons, and
-# Xcursor, which Qt loads at run time for pointers of the desktop's theme and size. Nothing
-# more is needed: both programs work fully when installed without recommended packages.
+# Xcursor, which Qt loads at run time for pointers of the desktop's theme and size, and Qt's
+# speech library. Nothing more is needed: both programs work fully when installed without
+# recommended packages, "Écouter" then greyed.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libfontconfig1 (>= 2.12.91), libxcursor1, "
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), "
+    "libqt6texttospeech6 (>= 6.4), "
     "libqt6charts6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6concurrent6 (>= 6.4), "
     "qt6-qpa-plugins, qt6-translations-l10n, fontconfig, "
     "fonts-dejavu-core, fonts-liberation, fonts-unfonts-core, hicolor-icon-theme")
+# The voice that reads aloud for young readers: Qt's speech-dispatcher plugin, the service and
+# its French voice.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng")
 include(CPack)

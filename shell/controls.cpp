@@ -50,6 +50,7 @@ const std::vector<ControlRow> &form1Controls()
         {"LAide", bind<&TForm1::LAide>},           {"LFraction", bind<&TForm1::LFraction>},
         {"EFraction", bind<&TForm1::EFraction>},
         {"LInscrit", bind<&TForm1::LInscrit>},
+        {"BitEcouter", bind<&TForm1::BitEcouter>}, {"LJoueur", bind<&TForm1::LJoueur>},
     };
     // clang-format on
     return rows;

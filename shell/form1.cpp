@@ -100,6 +100,8 @@ void TForm1::bindActivityControls()
     }
 }
 
+void TForm1::drawSeedSeries() { Timer1->setOnTimer({}); }
+
 void TForm1::bindControls()
 {
     for (const ControlRow &row : form1Controls())

@@ -18,6 +18,7 @@
 #include "toolkit/numberlinesurface.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
+#include "toolkit/speaker.h"
 #include "toolkit/timer.h"
 #include "windowsurroundings.h"
 
@@ -40,6 +41,13 @@ public:
 
     // The class's time for a game (shown on the welcome panel and in the About box).
     void setTimeAllowance(engine::TimeAllowance allowance);
+    // The voice that reads aloud (shell/voicehandlers.cpp): readNews reads the game's news as
+    // they appear, not only the instruction on "Écouter"; engine names a text-to-speech plugin,
+    // empty for the system's own.
+    void setVoice(bool readNews, const std::string &engine = {});
+    // The series drawn by the seed alone: the tick count, which mixes the time into the strips'
+    // draws, stays at nought, so that one seed draws the same exercises on every run.
+    void drawSeedSeries();
 
 private:
     WindowSurroundings surroundings_; // files, dates and numbers as this computer has them
@@ -108,6 +116,9 @@ public:
     toolkit::Label *LAide = nullptr;
     toolkit::Label *LFraction = nullptr;
     toolkit::Edit *EFraction = nullptr;
+    // Who plays at which level, on the screen itself; the instruction read aloud.
+    toolkit::Label *LJoueur = nullptr;
+    toolkit::Button *BitEcouter = nullptr;
 
     // The game itself: every handler gives it the input and shows what it answers.
     engine::GamePlay game;
@@ -146,6 +157,9 @@ public:
     void BitMontreClick(Component *Sender);
     void moveMarker(int by);
     void placeMarker(int graduation);
+
+    // Reading aloud (shell/voicehandlers.cpp).
+    void BitEcouterClick(Component *Sender);
 
     // Pupils and the window's creation and closing (shell/pupilhandlers.cpp).
     void Button5Click(Component *Sender);
@@ -217,6 +231,7 @@ private:
     std::vector<toolkit::MenuItem *> activityMenuItems_;
     // One face per look, at the look's index; made once the controls are bound.
     std::vector<std::unique_ptr<Face>> faces_;
+    toolkit::Speaker speaker_{*this}; // reads aloud for young readers, when no screen reader does
 
 public:
     // The board, drawn from the game's pieces; shown while a board exists.

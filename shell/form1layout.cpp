@@ -66,6 +66,10 @@ FormSpec buildForm1()
          .colour = 0xFCE3FC, .shape = ShapeKind::RoundRectangle, .penColour = 0x800080, .penWidth = 2},
         {.kind = Kind::Label, .name = "LBouts", .left = 648, .top = 590, .width = 125, .height = 17,
          .caption = "Nombre de morceaux", .font = {"Ubuntu", 13, false, 0}, .alignment = Alignment::Centre},
+        // Reads the instruction aloud; greyed while no voice is installed.
+        {.kind = Kind::Button, .name = "BitEcouter", .left = 780, .top = 11, .width = 104, .height = 31,
+         .caption = "Écouter", .colour = 0xFFE0C0, .font = ubuntu16Bold, .enabled = false, .tabOrder = 3,
+         .hint = "Aucune voix n'est installée sur cet ordinateur.", .shortcut = "F2"},
         {.kind = Kind::Button, .name = "BitBtn6", .left = 892, .top = 11, .width = 160, .height = 33,
          .caption = "Bande unité", .colour = 0x00FFFF, .font = {"Ubuntu", 21, true, 0}, .enabled = false,
          .tabOrder = 3},
@@ -101,10 +105,14 @@ FormSpec buildForm1()
          .caption = "Ta réponse :", .font = {"Ubuntu", 19, true, 0}, .visible = false},
         {.kind = Kind::Edit, .name = "EFraction", .left = 420, .top = 444, .width = 110, .height = 36,
          .caption = "", .colour = 0xFFFFFF, .font = {"Ubuntu", 21, true, 0}, .visible = false, .tabOrder = 6,
-         .maxLength = 9, .alignment = Alignment::Centre, .accessibleName = "Ta réponse"},
-        // Ends a game without clock, shown only then.
-        {.kind = Kind::Button, .name = "BitTerminer", .left = 918, .top = 532, .width = 137, .height = 40,
+         .maxLength = 9, .alignment = Alignment::Centre, .accessibleName = "Ta réponse",
+         .returnButton = "BitBtn5"},
+        // Ends a game without clock, shown only then: above the gauge, far from "Vérifier".
+        {.kind = Kind::Button, .name = "BitTerminer", .left = 918, .top = 88, .width = 137, .height = 36,
          .caption = "Terminer", .font = {"UnBatang", 21, true, 0}, .visible = false, .tabOrder = 18},
+        // Who plays, at which level (the window's title, which a frameless window never shows).
+        {.kind = Kind::Label, .name = "LJoueur", .left = 84, .top = 642, .width = 400, .height = 20,
+         .caption = "", .font = {"Ubuntu", 16, true, 0x3A043A}},
         // BitBtn7 to BitBtn11, the cut buttons, are inserted here.
         {.kind = Kind::Panel, .name = "Fini", .left = 253, .top = 46, .width = 448, .height = 532,
          .colour = 0x00AA30, .visible = false, .tabOrder = 2, .bevel = Bevel::Raised},
@@ -118,7 +126,7 @@ FormSpec buildForm1()
         {.kind = Kind::Label, .name = "gauge", .parent = "Panel1", .left = 8, .top = 5, .width = 120,
          .height = 343, .colour = 0xAA10AA, .autoSize = false},
         {.kind = Kind::Label, .name = "Label4", .parent = "Fini", .left = 46, .top = 224, .width = 146,
-         .height = 37, .caption = "Tu passes", .font = {"UnBatang", 32, false, 0x0000FF}},
+         .height = 37, .caption = "Tu passes", .font = {"UnBatang", 32, false, 0x000040}},
         {.kind = Kind::Button, .name = "BitBtn2", .parent = "Fini", .left = 116, .top = 40, .width = 198,
          .height = 58, .caption = "Continuer", .font = {"UnBatang", 29, true, 0}, .tabOrder = 0},
         {.kind = Kind::Button, .name = "BitBtn3", .parent = "Fini", .left = 116, .top = 147, .width = 198,

@@ -3,8 +3,11 @@
 #include "settings/classfolder.h"
 #include "settings/commandline.h"
 #include "settings/timesetting.h"
+#include "settings/voicesetting.h"
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
+
+#include <random>
 
 int main(int argc, char **argv)
 {
@@ -24,8 +27,16 @@ int main(int argc, char **argv)
     if (!time.refused.isEmpty())
         toolkit::showMessage(time.refused.toStdString());
 
-    TForm1 form1(folder.path.toStdString());
+    const VoiceSetting voice = chooseVoice(commandLine.voice());
+    if (!voice.refused.isEmpty())
+        toolkit::showMessage(voice.refused.toStdString());
+
+    const std::optional<unsigned> seed = commandLine.seed();
+    TForm1 form1(folder.path.toStdString(), seed.value_or(std::random_device{}()));
+    if (seed)
+        form1.drawSeedSeries();
     form1.setTimeAllowance(time.allowance);
+    form1.setVoice(voice.on);
     TForm2 form2;
     form1.fitScreen();
     form1.centreOnScreen();

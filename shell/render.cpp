@@ -59,6 +59,7 @@ bool TForm1::apply(const engine::Answer &answer)
                             [&text](const engine::Box &box) { return box.text == text; }))
             said.push_back(text);
     announcer_.say(said);
+    speaker_.say(answer.spoken);
     bool quit = answer.quit;
     for (const engine::Box &box : answer.boxes) {
         const bool choice = showBox(box);
@@ -78,6 +79,7 @@ void TForm1::render(const engine::PieceRange &pieces)
 {
     const engine::GameView &view = game.view();
     setCaption(view.caption);
+    LJoueur->setCaption(view.screen == engine::Screen::Welcome ? std::string() : view.caption);
     Entree->setVisible(view.screen == engine::Screen::Welcome);
     Fini->setVisible(view.screen == engine::Screen::GameOver);
     commence->setVisible(view.screen == engine::Screen::Ready);
@@ -159,7 +161,7 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     }
     const engine::GameView &view = game.view();
     std::vector<Component *> stops = face(view.look).tabStops(view);
-    stops.insert(stops.end(), {Panel2, BitAide, BitMontre, BitTerminer});
+    stops.insert(stops.end(), {BitEcouter, Panel2, BitAide, BitMontre, BitTerminer});
     return stops;
 }
 

@@ -13,6 +13,8 @@ namespace toolkit {
 Button::Button(Form &owner, QWidget *parent)
     : Control(owner, new QPushButton(parent))
 {
+    // Return and Enter press a focused button, as Space does (Qt does so only in dialogs).
+    static_cast<QPushButton *>(widget())->setAutoDefault(true);
     QObject::connect(static_cast<QPushButton *>(widget()), &QPushButton::clicked, [this] { click(); });
 }
 

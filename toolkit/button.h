@@ -9,6 +9,7 @@
 
 namespace toolkit {
 
+// A push button: a click, Space or Return while it has the focus, or its shortcut press it.
 class Button : public Control
 {
 public:

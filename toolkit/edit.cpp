@@ -1,6 +1,8 @@
 #include "edit.h"
 
+#include "button.h"
 #include "errors.h"
+#include "form.h"
 #include "qtsupport.h"
 
 #include <QKeyEvent>
@@ -80,6 +82,8 @@ Edit::Edit(Form &owner, QWidget *parent)
     QObject::connect(static_cast<QLineEdit *>(widget()), &QLineEdit::returnPressed, events_, [this] {
         if (onReturn_)
             runHandler(onReturn_);
+        else if (returnButton_ && this->owner().usable(returnButton_->widget()))
+            returnButton_->click();
     });
 }
 

@@ -9,6 +9,7 @@
 
 namespace toolkit {
 
+class Button;
 class EditEvents;
 
 // A one-line edit field.
@@ -31,6 +32,9 @@ public:
     void setOnDoubleClick(std::function<void()> handler) { onDoubleClick_ = std::move(handler); }
     // Return or Enter in the field.
     void setOnReturn(std::function<void()> handler) { onReturn_ = std::move(handler); }
+    // Return or Enter in the field presses the button, when it can be used on the screen shown
+    // (and no handler of its own is set).
+    void setReturnButton(Button *button) { returnButton_ = button; }
 
 private:
     friend class EditEvents;
@@ -39,6 +43,7 @@ private:
     std::function<void()> onExit_;
     std::function<void()> onDoubleClick_;
     std::function<void()> onReturn_;
+    Button *returnButton_ = nullptr;
 };
 
 } // namespace toolkit

@@ -53,6 +53,9 @@ void FormBuilder::build(const FormSpec &layout, const Handlers &handlers)
 
     for (const ControlSpec &control : layout.controls)
         buildControl(control);
+    for (const ControlSpec &control : layout.controls)
+        if (*control.returnButton)
+            form_.find<Edit>(control.name)->setReturnButton(form_.find<Button>(control.returnButton));
     // Windowed controls stack in creation order above the labels and pictures of their parent.
     for (const ControlSpec &control : layout.controls)
         if (isWindowed(control.kind))

@@ -45,6 +45,8 @@ struct ControlSpec
     bool defaultButton = false; // Enter presses it while it is visible and enabled
     // Buttons: a key that presses it while it can be used on the screen shown ("Alt+2").
     const char *shortcut = "";
+    // Edits: the button that Return in the field presses, while it can be used.
+    const char *returnButton = "";
 };
 
 struct MenuSpec

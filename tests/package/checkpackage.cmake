@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Builds the Debian package into a scratch folder and checks it with dpkg-deb.
-# Variables: CPACK, BUILD_DIR, WORK, FILE_NAME, VERSION, EXPECTED_FILES and EXPECTED_DEPENDS
-# ("|" between items).
+# Variables: CPACK, BUILD_DIR, WORK, FILE_NAME, VERSION, EXPECTED_FILES, EXPECTED_DEPENDS and
+# EXPECTED_RECOMMENDS ("|" between items).
 file(REMOVE_RECURSE "${WORK}")
 
 function(run)
@@ -26,16 +26,20 @@ if(NOT value_Package STREQUAL "fractions" OR NOT value_Version STREQUAL "${VERSI
     message(FATAL_ERROR "control: ${value_Package} ${value_Version} ${value_Architecture}")
 endif()
 
-# Each expected package is a dependency of its own, not a part of another name.
-run(dpkg-deb --field "${packages}" Depends)
-string(REGEX REPLACE "\\([^)]*\\)" "" depends "${output}")
-string(REPLACE "," ";" depends "${depends}")
-list(TRANSFORM depends STRIP)
-string(REPLACE "|" ";" expected_depends "${EXPECTED_DEPENDS}")
-foreach(name IN LISTS expected_depends)
-    if(NOT name IN_LIST depends)
-        message(FATAL_ERROR "Depends lacks ${name}: ${output}")
-    endif()
+# Each expected package is a dependency (or a recommendation) of its own, not a part of another
+# name.
+foreach(field Depends Recommends)
+    run(dpkg-deb --field "${packages}" ${field})
+    string(REGEX REPLACE "\\([^)]*\\)" "" listed "${output}")
+    string(REPLACE "," ";" listed "${listed}")
+    list(TRANSFORM listed STRIP)
+    string(TOUPPER "${field}" upper)
+    string(REPLACE "|" ";" expected "${EXPECTED_${upper}}")
+    foreach(name IN LISTS expected)
+        if(NOT name IN_LIST listed)
+            message(FATAL_ERROR "${field} lacks ${name}: ${output}")
+        endif()
+    endforeach()
 endforeach()
 
 run(dpkg-deb --contents "${packages}")

@@ -1,8 +1,10 @@
 #!/bin/bash
 # A pupil plays "La droite graduée" by keyboard with the Orca screen reader listening: chooses
-# the activity, hears the instruction, asks for help, cuts the line as asked, moves the marker
-# with the arrows, hearing where it stands, and hears the judgement. What Orca said must hold
-# each of these news, and its log no error from the game's events.
+# the activity, hears the instruction, hears it again on "Écouter" (F2) from Orca and not from
+# the game's own voice, asks for help, cuts the line as asked, moves the marker with the
+# arrows, hearing where it stands, and hears the judgement. What Orca said must hold each of
+# these news, and its log no error from the game's events. The series is the seed's, the same
+# on every run.
 #
 # Usage: orca_numberline.sh GAME [TRANSCRIPT]  (GAME: the program by its full path; TRANSCRIPT:
 # where to keep what Orca said)
@@ -10,6 +12,7 @@
 set -u
 game=$1
 transcript=${2:-}
+game_options=(--graine 2 --voix oui)
 
 . "$(dirname "$0")/orca_session.sh"
 
@@ -37,31 +40,45 @@ for _ in 1 2 3 4 5 6; do
     key Return
     sleep 2
 done
+# "Écouter" while Orca runs: Orca says the instruction again, the game's voice nothing.
+heard=$(news | grep -c "$asked")
+key F2
+wait_said_times "$asked" $((heard + 1)) 10
 fraction=${asked##* }
 numerator=${fraction%/*}
 denominator=${fraction#*/}
-press_until Tab "Aide push button"
-key space
+# Help, the cuts and "Vérifier" by their keys, as a pupil who knows them.
+key F1
 for size in 2 3 5; do
     while [ $((denominator % size)) -eq 0 ] && [ "$denominator" -gt 1 ]; do
-        press_until Tab "Coupe en $size push button"
-        key space
+        key alt+$size
         denominator=$((denominator / size))
     done
 done
 # The line, named by where its marker stands, then described.
 press_until Tab "Droite graduée : les flèches"
 for _ in $(seq "$numerator"); do key Right; done
-press_until Tab "Vérifier push button"
-key space
+key alt+v
 wait_said "C'est bien" 10
 key Return
 sleep 2
 
-[ -n "$transcript" ] && said >"$transcript"
+if [ -n "$transcript" ]; then
+    said >"$transcript"
+    { echo "-- what the game's own voice sent speech-dispatcher:"; voice_spoke; } >>"$transcript"
+fi
 
 expect "the instruction" "Place le repère sur $fraction"
 expect "the first help step" "Coupe chaque unité en"
 expect "the marker's place" "$numerator sur ${fraction#*/}, \(entre 0 et 1\|sur le 1\)"
 expect "the judgement" "C'est bien !"
+if ! voice_connected; then
+    echo "The game's voice never reached speech-dispatcher: its silence proves nothing"
+    failures=$((failures + 1))
+fi
+if [ -n "$(voice_spoke)" ]; then
+    echo "The game's voice spoke while Orca ran:"
+    voice_spoke
+    failures=$((failures + 1))
+fi
 verdict

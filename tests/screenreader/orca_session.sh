@@ -1,10 +1,11 @@
 # What every Orca exercise shares, sourced by each: the programs around Orca checked (exit 77,
 # skipped, when one is missing), a session bus, a virtual screen with a window manager,
-# speech-dispatcher into ALSA's null device, Orca writing its debug log line by line, the game
-# started on an empty class folder, and the helpers that press keys and read what Orca said.
-# The script sourcing it sets game (the program) first.
+# speech-dispatcher into ALSA's null device with its log line by line, Orca writing its debug
+# log line by line, the game started on an empty class folder, and the helpers that press keys
+# and read what Orca and the game's own voice said. The script sourcing it sets game (the
+# program) first, and game_options (more options of the game) where it needs them.
 
-for program in orca speech-dispatcher Xvfb openbox xdotool dbus-run-session; do
+for program in orca speech-dispatcher Xvfb openbox xdotool dbus-run-session stdbuf; do
     if ! command -v "$program" >/dev/null; then
         echo "SKIPPED: $program is not installed (apt-get install orca speech-dispatcher espeak-ng openbox xdotool xvfb at-spi2-core dbus)"
         exit 77
@@ -61,7 +62,8 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
-speech-dispatcher -s -t 0 -c unix_socket -S default >/dev/null 2>&1 &
+# Its log shows what each client sends to be spoken.
+stdbuf -oL speech-dispatcher -s -t 0 -c unix_socket -S default -l 5 -L stdout >"$work/speechd.log" 2>&1 &
 pids+=($!)
 sleep 1
 
@@ -85,6 +87,15 @@ said() { grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT
 # Orca echoes each key as it is pressed; what it says of the window comes later.
 news() { said | grep -v " ' {'established"; }
 count() { news | wc -l; }
+# What the game's own voice (Qt's speech client, not Orca) sent speech-dispatcher to speak.
+voice_spoke() {
+    awk '/:DATA:\|SET SELF CLIENT_NAME/ { split($0, a, ":DATA:"); n = a[1]; sub(/.* /, "", n); game[n] = /:QTextToSpeech:/; next }
+         /:DATA:\|/ { split($0, a, ":DATA:"); n = a[1]; sub(/.* /, "", n); text = substr(a[2], 2); sub(/\r$/, "", text)
+                      if (speaking == n) { print text; speaking = "" } else if (game[n] && tolower(text) == "speak") speaking = n }' \
+        "$work/speechd.log"
+}
+# Whether the game's voice reached speech-dispatcher at all.
+voice_connected() { grep -a -q 'CLIENT_NAME ".*:QTextToSpeech:' "$work/speechd.log"; }
 # Waits until Orca says something matching a pattern, at most a number of seconds.
 wait_said() {
     for _ in $(seq $(($2 * 4))); do
@@ -92,6 +103,16 @@ wait_said() {
         sleep 0.25
     done
     echo "not heard within $2 s: $1"
+    return 1
+}
+# Waits until Orca has said something matching a pattern a number of times, at most a number of
+# seconds.
+wait_said_times() {
+    for _ in $(seq $(($3 * 4))); do
+        [ "$(news | grep -c -- "$1")" -ge "$2" ] && return 0
+        sleep 0.25
+    done
+    echo "not heard $2 times within $3 s: $1"
     return 1
 }
 # Waits until Orca has kept quiet for 1.2 s, 10 s at most: what it says of one
@@ -162,8 +183,9 @@ wait_said "Screen reader on\|Lecteur d'écran" 30
 
 mkdir -p "$work/class"
 cd "$work" || exit 1
+[ -n "${game_options+set}" ] || game_options=()
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$game" --dossier "$work/class/" \
-    >"$work/game.out" 2>&1 &
+    "${game_options[@]}" >"$work/game.out" 2>&1 &
 pids+=($!)
 wait_said "Qui joue" 30
 

@@ -16,6 +16,8 @@ private slots:
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
     void unknownOptionIsRefused();
+    void seedThatIsNoNumberIsRefused_data();
+    void seedThatIsNoNumberIsRefused();
     void folderFromCommandLine();
 };
 
@@ -43,6 +45,9 @@ void CommandLineTest::answersWithoutDisplay_data()
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QStringLiteral("--dossier <chemin>");
     QTest::newRow("--help names the time")
         << QStringList{QStringLiteral("--help")} << QStringLiteral("--temps <temps>");
+    QTest::newRow("--help names the voice")
+        << QStringList{QStringLiteral("--help")} << QStringLiteral("--voix <oui|non>");
+    QTest::newRow("--help names the seed") << QStringList{QStringLiteral("--help")} << QStringLiteral("--graine <N>");
     QTest::newRow("--help with a folder")
         << QStringList{QStringLiteral("--dossier"), QStringLiteral("/nulle/part"), QStringLiteral("-h")}
         << QStringLiteral("Usage: fractions [options]");
@@ -77,6 +82,31 @@ void CommandLineTest::unknownOptionIsRefused()
     QVERIFY(program.readAllStandardError().contains("niveau"));
 }
 
+void CommandLineTest::seedThatIsNoNumberIsRefused_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("negative") << "-3";
+    QTest::newRow("beyond 32 bits") << "4294967296";
+    QTest::newRow("a decimal") << "1.5";
+    QTest::newRow("empty") << "";
+}
+
+// Refused before any window, naming the value: a teacher giving the class one series must
+// not get another one silently.
+void CommandLineTest::seedThatIsNoNumberIsRefused()
+{
+    QFETCH(QString, seed);
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    program.start(QStringLiteral(FRACTIONS_BINARY), {QStringLiteral("--graine=") + seed});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("--graine vaut « %1 »").arg(seed)), qPrintable(error));
+}
+
 void CommandLineTest::folderFromCommandLine()
 {
     QTemporaryDir scratch;
@@ -88,7 +118,9 @@ void CommandLineTest::folderFromCommandLine()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), scratch.filePath(QStringLiteral("etc-xdg")));
     game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(FRACTIONS_BINARY), {QStringLiteral("--dossier"), folder});
+    // A seed given: the game starts with it.
+    game.start(QStringLiteral(FRACTIONS_BINARY),
+               {QStringLiteral("--dossier"), folder, QStringLiteral("--graine"), QStringLiteral("4294967295")});
     QVERIFY(game.waitForStarted());
 
     // The folder is made and listed by the window; the default folder is left alone.

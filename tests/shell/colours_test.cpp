@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace shelltest;
@@ -35,6 +37,22 @@ QColor styleButtonAt(toolkit::Control *like, QPoint at)
     return host.grab().toImage().pixelColor(at);
 }
 
+// WCAG's relative luminance of a colour, and the contrast of two.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class ColoursTest : public QObject
@@ -48,6 +66,7 @@ private slots:
     void buttonsWithoutColourOnColouredPanels();
     void panelWithoutColourIsFilled();
     void labelWithoutColourIsTransparent();
+    void endMessageIsReadable();
 
 private:
     TForm1 &form() { return fixture_->form(); }
@@ -101,6 +120,18 @@ void ColoursTest::labelWithoutColourIsTransparent()
 {
     QVERIFY(!form().Label3->colour());
     QCOMPARE(shownAt(form(), form().Label3, QPoint(0, 0)), rgb(form().Shape2->brushColour()));
+}
+
+// The level reached, on the end panel: at least 4.5:1, as text must be for young readers.
+void ColoursTest::endMessageIsReadable()
+{
+    form().Entree->setVisible(false);
+    form().Fini->setVisible(true);
+    QWidget *message = form().Label4->widget();
+    const QColor text = message->palette().color(message->foregroundRole());
+    const QColor panel = shownAt(form(), form().Fini, QPoint(4, 4));
+    QCOMPARE(panel, rgb(*form().Fini->colour()));
+    QVERIFY2(contrast(text, panel) >= 4.5, qPrintable(QString::number(contrast(text, panel))));
 }
 
 QTEST_MAIN(ColoursTest)

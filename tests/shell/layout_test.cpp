@@ -125,7 +125,10 @@ void LayoutTest::controls_data()
     row("LSelec", "label", {101, 600, 0, 0}, "Sélectionner :");
     row("Shape1", "shape", {84, 507, 716, 59}, "");
     row("LBouts", "label", {648, 590, 0, 0}, "Nombre de morceaux");
+    row("BitEcouter", "button", {780, 11, 104, 31}, "Écouter", true, false); // greyed until a voice answers
     row("BitBtn6", "button", {892, 11, 160, 33}, "Bande unité", true, false);
+    row("BitTerminer", "button", {918, 88, 137, 36}, "Terminer", false);
+    row("LJoueur", "label", {84, 642, 0, 0}, "");
     row("commence", "button", {350, 168, 214, 121}, "Commencer", false);
     row("LiBilan", "memo", {939, 127, 84, 90}, "LiBilan");
     row("Eunite", "edit", {932, 56, 47, 27}, "1");

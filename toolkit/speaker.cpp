@@ -1,0 +1,106 @@
+#include "speaker.h"
+
+#include "form.h"
+#include "qtsupport.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+#include <QThread>
+#include <QWidget>
+
+namespace toolkit {
+
+// The speech service's side, in the speaker's thread.
+class SpeechWorker : public QObject
+{
+public:
+    // True when the service has a French voice, which it then speaks with.
+    bool connect(const QString &engine)
+    {
+        speech_ = engine.isEmpty() ? new QTextToSpeech(this) : new QTextToSpeech(engine, this);
+        speech_->setLocale(QLocale(QLocale::French, QLocale::France));
+        return speech_->state() != QTextToSpeech::Error && speech_->locale().language() == QLocale::French
+            && !speech_->availableVoices().isEmpty();
+    }
+    void say(const QString &utterance) { speech_->say(utterance); }
+
+private:
+    QTextToSpeech *speech_ = nullptr;
+};
+
+namespace {
+
+SpeechListener &listener()
+{
+    static SpeechListener heard = nullptr;
+    return heard;
+}
+
+} // namespace
+
+Speaker::Speaker(Form &owner)
+    : owner_(owner)
+    , context_(new QObject)
+{
+    watchAssistiveClients();
+}
+
+Speaker::~Speaker()
+{
+    delete context_;
+    if (!thread_)
+        return;
+    thread_->quit();
+    thread_->wait();
+    delete thread_;
+}
+
+void Speaker::start(bool readNews, const std::string &engine, std::function<void()> ready)
+{
+    readNews_ = readNews;
+    if (thread_)
+        return;
+    thread_ = new QThread;
+    worker_ = new SpeechWorker;
+    worker_->moveToThread(thread_);
+    QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_->start();
+    QMetaObject::invokeMethod(
+        worker_,
+        [this, worker = worker_, context = context_, name = QString::fromStdString(engine), ready = std::move(ready)] {
+            const bool found = worker->connect(name);
+            QMetaObject::invokeMethod(context, [this, found, ready] {
+                available_ = found;
+                if (ready)
+                    ready();
+            });
+        });
+}
+
+void Speaker::say(const std::vector<std::string> &texts)
+{
+    if (readNews_)
+        read(texts);
+}
+
+bool Speaker::read(const std::vector<std::string> &texts)
+{
+    if (!available_ || assistiveListening())
+        return false;
+    QStringList lines;
+    for (const std::string &text : texts)
+        lines.append(toDisplay(text).simplified());
+    lines.removeAll(QString());
+    if (lines.isEmpty())
+        return true;
+    // One utterance: a second one would cut the first short.
+    const QString utterance = lines.join(QLatin1Char(' '));
+    QMetaObject::invokeMethod(worker_, [worker = worker_, utterance] { worker->say(utterance); });
+    if (listener())
+        listener()(fromQString(utterance));
+    return true;
+}
+
+void setSpeechListener(SpeechListener heard) { listener() = heard; }
+
+} // namespace toolkit
