@@ -45,14 +45,16 @@ Speaker::Speaker(Form &owner)
     watchAssistiveClients();
 }
 
+// The speech thread is stopped before the context goes: a voice still loading posts its result
+// to the context, which must then still be there to drop it.
 Speaker::~Speaker()
 {
+    if (thread_) {
+        thread_->quit();
+        thread_->wait();
+        delete thread_;
+    }
     delete context_;
-    if (!thread_)
-        return;
-    thread_->quit();
-    thread_->wait();
-    delete thread_;
 }
 
 void Speaker::start(bool readNews, const std::string &engine, std::function<void()> ready)

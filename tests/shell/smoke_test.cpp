@@ -12,6 +12,8 @@ class SmokeTest : public QObject
 
 private slots:
     void startsAndStops();
+    void stopsWhileStarting_data();
+    void stopsWhileStarting();
 };
 
 void SmokeTest::startsAndStops()
@@ -30,6 +32,33 @@ void SmokeTest::startsAndStops()
     QTRY_VERIFY_WITH_TIMEOUT(QDir(directory.filePath(QStringLiteral("Eleves/ORVEL"))).exists(), 10000);
     QCOMPARE(game.state(), QProcess::Running);
 
+    game.terminate();
+    QVERIFY(game.waitForFinished(10000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+// Stopped at any moment of its start-up, while its voice is still being looked for in another
+// thread, the program ends cleanly too.
+void SmokeTest::stopsWhileStarting_data()
+{
+    QTest::addColumn<int>("after"); // ms from the start
+    for (int after = 100; after <= 550; after += 150)
+        QTest::addRow("after %d ms", after) << after;
+}
+
+void SmokeTest::stopsWhileStarting()
+{
+    QFETCH(int, after);
+    QTemporaryDir directory;
+    QProcess game;
+    game.setWorkingDirectory(directory.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(FRACTIONS_BINARY), {});
+    QVERIFY(game.waitForStarted());
+    QTest::qSleep(after);
     game.terminate();
     QVERIFY(game.waitForFinished(10000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
