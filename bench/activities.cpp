@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int warmSteps = 3; // first steps of each activity, dropped
-constexpr int timedSteps = 40;
+constexpr int timedSteps = 60;
 constexpr unsigned seed = 7;
 const std::string pupil = "Léa";
 
@@ -173,6 +173,8 @@ void benchActivities()
         for (int step = 0; step < warmSteps + timedSteps; ++step) {
             windowStep(shown, row, move, step < warmSteps ? warmUp : window);
             coreStep(play, row, move, step < warmSteps ? warmUp : floor);
+            if (shown.form().game.view().instruction != play.view().instruction)
+                throw BenchError("activities bench: the window and the core drew different exercises");
         }
         const std::string name = "activity_" + std::string(core::activities[row].key);
         printWithFloor(name + "_propose", window.propose, "ms", floor.propose);
