@@ -121,8 +121,10 @@ void windowStep(ShownGame &shown, std::size_t row, const engine::Move &move, Tim
     checkScreen(form.game, engine::Screen::Ready, "the window", "choosing its activity");
     const double proposed = shown.frame([&form] { form.commence->click(); }, false, "Commencer");
     checkScreen(form.game, engine::Screen::Playing, "the window", "\"Commencer\"");
-    const double moved = shown.frame([&] { windowMove(shown, move); }, false, "a move");
     const int boxes = shown.boxes;
+    const double moved = shown.frame([&] { windowMove(shown, move); }, false, "a move");
+    if (shown.boxes != boxes)
+        throw BenchError("activities bench: the move opened a box in the window");
     const double judged = shown.frame([&form] { form.BitBtn5->click(); }, false, "Vérifier");
     if (shown.boxes != boxes + 1)
         throw BenchError("activities bench: \"Vérifier\" opened " + std::to_string(shown.boxes - boxes)
@@ -138,7 +140,10 @@ void coreStep(engine::GamePlay &play, std::size_t row, const engine::Move &move,
     checkScreen(play, engine::Screen::Ready, "the core", "choosing its activity");
     const double proposed = millisecondsOf([&play] { play.start(); });
     checkScreen(play, engine::Screen::Playing, "the core", "start");
-    const double moved = millisecondsOf([&] { play.move(move); });
+    bool refused = false;
+    const double moved = millisecondsOf([&] { refused = !play.move(move).boxes.empty(); });
+    if (refused)
+        throw BenchError("activities bench: the move opened a box in the core");
     bool replied = false;
     const double judged = millisecondsOf([&] {
         play.typeFraction({});
