@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     // Suites may be named on the command line ("fractions-bench board"); none runs them all.
     const std::pair<const char *, void (*)()> suites[] = {
         {"startup", benchStartup}, {"idle", benchIdle},           {"pieces", benchPieces},
-        {"board", benchBoard},     {"classview", benchClassView},
+        {"board", benchBoard},     {"classview", benchClassView}, {"activities", benchActivities},
     };
     for (int i = 1; i < argc; ++i) {
         if (std::none_of(std::begin(suites), std::end(suites),

@@ -35,7 +35,7 @@ private:
     const TForm1 &form_;
 };
 
-ShownGame::ShownGame()
+ShownGame::ShownGame(unsigned seed)
     : previousDirectory_(QDir::currentPath())
 {
     previousHooks_ = toolkit::setDialogHooks({
@@ -48,7 +48,7 @@ ShownGame::ShownGame()
         .endApplication = [] {},
     });
     QDir::setCurrent(directory_.path()); // the window lists its pupils' folder here
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>("Eleves/ORVEL/", seed);
     form_->Timer1->setEnabled(false); // the tick counter would fire in the middle of a step
     form_->BitBtn12->click();
     form_->show();

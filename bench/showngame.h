@@ -9,16 +9,18 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <random>
 #include <string>
 
 class TForm1;
 
 // The game's main window, shown, in the learning mode with its board tools and no board yet.
 // Boxes that would wait for a user are counted instead, and reported when the window goes.
+// seed starts the random source of its exercises.
 class ShownGame
 {
 public:
-    ShownGame();
+    explicit ShownGame(unsigned seed = std::random_device{}());
     ~ShownGame();
     ShownGame(const ShownGame &) = delete;
     ShownGame &operator=(const ShownGame &) = delete;

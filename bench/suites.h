@@ -6,6 +6,7 @@ void benchIdle();
 void benchPieces();
 void benchBoard();
 void benchClassView();
+void benchActivities();
 
 // The child processes timed or measured by the suites, each named by its first argument.
 int startupChild(int argc, char **argv); // --startup-child and --idle-child
