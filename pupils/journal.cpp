@@ -1,5 +1,6 @@
 #include "journal.h"
 
+#include "core/activities.h"
 #include "fileerror.h"
 #include "pupilerror.h"
 #include "pupilformat.h"
@@ -105,8 +106,9 @@ std::optional<JournalEntry> parseJournalLine(std::string_view line)
     const auto activity = numberOf(fields[2]);
     const auto points = numberOf(fields[3]);
     const auto duration = numberOf(fields[4]);
-    if (!ended || !level || !activity || !points || !duration || *level > 1000 || *activity < 1 || *activity > 4
-        || *points > 1'000'000 || (fields[5] != timeUp && fields[5] != leftEarly))
+    if (!ended || !level || !activity || !points || !duration || *level > 1000 || *activity < 1
+        || *activity > core::lastRecordedNumber() || *points > 1'000'000
+        || (fields[5] != timeUp && fields[5] != leftEarly))
         return std::nullopt;
     return JournalEntry{*ended,
                         int(*level),

@@ -261,9 +261,9 @@ private slots:
     void pointsAgainstDates()
     {
         const int bruno = model_.row(QStringLiteral("Bruno"));
-        std::unique_ptr<QChart> chart(pointsChart(model_.games(bruno)));
+        std::unique_ptr<QChart> chart(pointsChart(model_.figures(bruno).activities));
         render(chart.get());
-        QCOMPARE(datedPoints(chart.get(), "Points"),
+        QCOMPARE(datedPoints(chart.get(), "Les bandes unité"),
                  QStringList({"2026-11-20=2", "2026-11-23=4", "2026-11-27=6", "2026-12-01=8", "2026-12-04=5"}));
         // The pass mark spans the axis and is drawn last, over the points.
         QCOMPARE(chart->series().last()->name(), QStringLiteral("Seuil de passage (10 points)"));
@@ -280,10 +280,10 @@ private slots:
     void levelOnItsOwnChart()
     {
         const int alice = model_.row(QStringLiteral("Alice"));
-        std::unique_ptr<QChart> chart(levelChart(model_.games(alice)));
+        std::unique_ptr<QChart> chart(levelChart(model_.figures(alice).activities));
         render(chart.get());
         // A step at each change of level, on the day of the change.
-        QCOMPARE(datedPoints(chart.get(), "Niveau"),
+        QCOMPARE(datedPoints(chart.get(), "Les bandes unité"),
                  QStringList(
                      {"2026-12-01=1", "2026-12-03=1", "2026-12-03=2", "2026-12-08=2", "2026-12-08=3", "2026-12-10=3"}));
         QCOMPARE(chart->series().size(), 1);
@@ -294,7 +294,7 @@ private slots:
         LevelCounts counts;
         counts.playing = {2, 1, 0, 0, 0, 0, 0, 0, 0, 1};
         counts.finished = 3;
-        std::unique_ptr<QChart> levels(levelsChart(counts));
+        std::unique_ptr<QChart> levels(levelsChart({counts}));
         render(levels.get());
         auto *bars = qobject_cast<QBarSeries *>(levels->series().value(0));
         QVERIFY(bars);
@@ -304,9 +304,9 @@ private slots:
             values << bars->barSets()[0]->at(i);
         QCOMPARE(values, QList<qreal>({2, 1, 0, 0, 0, 0, 0, 0, 0, 1, 3}));
 
-        std::unique_ptr<QChart> weeks(weeksChart({0, 3, 5}, QDate(2026, 11, 30)));
+        std::unique_ptr<QChart> weeks(weeksChart({{0, 3, 5}}, QDate(2026, 11, 30)));
         render(weeks.get());
-        auto *weekBars = qobject_cast<QBarSeries *>(weeks->series().value(0));
+        auto *weekBars = qobject_cast<QAbstractBarSeries *>(weeks->series().value(0));
         QVERIFY(weekBars);
         QCOMPARE(weekBars->barSets()[0]->at(2), 5.0);
     }

@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("hour 24") << QByteArray("2026-12-15T24:00:00;3;1;0;180;terminee");
         QTest::newRow("negative points") << QByteArray("2026-12-15T10:32:05;3;1;-1;180;terminee");
         QTest::newRow("activity 0") << QByteArray("2026-12-15T10:32:05;3;0;0;180;terminee");
-        QTest::newRow("activity 5") << QByteArray("2026-12-15T10:32:05;3;5;0;180;terminee");
+        QTest::newRow("activity no row records") << QByteArray("2026-12-15T10:32:05;3;6;0;180;terminee");
         QTest::newRow("unknown ending") << QByteArray("2026-12-15T10:32:05;3;1;0;180;perdue");
         QTest::newRow("field too many") << QByteArray("2026-12-15T10:32:05;3;1;0;180;terminee;x");
         QTest::newRow("number with text") << QByteArray("2026-12-15T10:32:05;3;1;7pts;180;terminee");
