@@ -93,11 +93,12 @@ QString weekText(int games, int levels)
 QString durationText(std::chrono::seconds duration)
 {
     const long long seconds = duration.count();
+    // A non-breaking space between a number and its unit.
     if (seconds < 60)
-        return typeset(QStringLiteral("%1 s").arg(seconds));
+        return QStringLiteral("%1\u00A0s").arg(seconds);
     if (seconds < 3600)
-        return typeset(QStringLiteral("%1 min").arg(seconds / 60));
-    return typeset(QStringLiteral("%1 h %2").arg(seconds / 3600).arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0')));
+        return QStringLiteral("%1\u00A0min").arg(seconds / 60);
+    return QStringLiteral("%1\u00A0h\u00A0%2").arg(seconds / 3600).arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'));
 }
 
 QString activityTitle(std::size_t activity)

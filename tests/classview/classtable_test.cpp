@@ -117,8 +117,8 @@ private slots:
         QTest::newRow("number line passed, equal fractions in the journal only")
             << "Kenza"
             << QStringList{"Kenza", "en difficulté", "2", "4", "1", "—", "5", "15/12/2026", "0",
-                           "10",    "3,2",           "1", "0", "1 partie", "—", "5 min", "—", "0"}
-            << typeset(QStringLiteral("Moyenne de 3,2 points sur les 5 dernières parties, bien en dessous des 10 points du passage de niveau. Cette semaine : 1 partie, 5 min de jeu."));
+                           "10",    "3,2",           "1", "0", "1 partie", "—", QStringLiteral("5\u00a0min"), "—", "0"}
+            << typeset(QStringLiteral("Moyenne de 3,2 points sur les 5 dernières parties, bien en dessous des 10 points du passage de niveau. Cette semaine : 1 partie, 5\u00a0min de jeu."));
     }
 
     void otherActivities()
