@@ -90,6 +90,14 @@ QString weekText(int games, int levels)
     return text;
 }
 
+QString shortWeekText(int games, int levels)
+{
+    if (games == 0)
+        return none;
+    const QString count = frenchLocale().toString(games);
+    return levels > 0 ? QStringLiteral("%1 (+%2)").arg(count).arg(levels) : count;
+}
+
 QString durationText(std::chrono::seconds duration)
 {
     const long long seconds = duration.count();
@@ -231,7 +239,10 @@ QString ClassModel::text(int row, int column) const
     case Games:
         return locale.toString(qsizetype(r.games.size()));
     case LastDate:
-        return r.games.empty() ? none : gameDateText(r.games.back());
+        // Two digits of the year: the column stays narrow.
+        return r.games.empty() || !r.games.back().day
+            ? none
+            : toQDate(*r.games.back().day).toString(QStringLiteral("dd/MM/yy"));
     case LastPoints:
         return r.games.empty() ? none : QString::number(r.games.back().points);
     case BestPoints:
@@ -243,13 +254,13 @@ QString ClassModel::text(int row, int column) const
     case DaysSince:
         return r.daysSince ? QString::number(*r.daysSince) : none;
     case ThisWeek:
-        return weekText(r.week.gamesThisWeek, r.week.levelsThisWeek);
+        return shortWeekText(r.week.gamesThisWeek, r.week.levelsThisWeek);
     case LeftEarly:
         return r.week.leftEarlyThisWeek > 0 ? QString::number(r.week.leftEarlyThisWeek) : none;
     case TimeThisWeek:
         return r.week.timeThisWeek.count() > 0 ? durationText(r.week.timeThisWeek) : none;
     case LastWeek:
-        return weekText(r.week.gamesLastWeek, r.week.levelsLastWeek);
+        return shortWeekText(r.week.gamesLastWeek, r.week.levelsLastWeek);
     case Unreadable:
         return QString::number(pupil(row).history->unreadableLines.size());
     }
@@ -265,6 +276,12 @@ QString ClassModel::exportText(int row, int column) const
         return QString::number(r.games.size());
     if (column == Promotions)
         return QString::number(r.promotions);
+    if (column == ThisWeek || column == LastWeek) {
+        const bool current = column == ThisWeek;
+        const QString week = weekText(current ? r.week.gamesThisWeek : r.week.gamesLastWeek,
+                                      current ? r.week.levelsThisWeek : r.week.levelsLastWeek);
+        return week == none ? QString() : week;
+    }
     // As a spreadsheet reads a time: hours, minutes and seconds.
     if (column == TimeThisWeek && r.week.timeThisWeek.count() > 0) {
         const long long seconds = r.week.timeThisWeek.count();
@@ -365,13 +382,13 @@ QString ClassModel::title(int column)
     case DaysSince:
         return tr("Jours depuis la dernière partie");
     case ThisWeek:
-        return tr("Cette semaine");
+        return tr("Parties cette semaine (niveaux gagnés)");
     case LeftEarly:
         return tr("Parties quittées cette semaine");
     case TimeThisWeek:
         return tr("Temps de jeu cette semaine");
     case LastWeek:
-        return tr("Semaine dernière");
+        return tr("Parties la semaine dernière (niveaux gagnés)");
     case Unreadable:
         return tr("Lignes illisibles");
     }
@@ -399,9 +416,9 @@ QVariant ClassModel::headerData(int section, Qt::Orientation orientation, int ro
         {Promotions, tr("Parties\n≥ 10 pts")},
         {DaysSince, tr("Jours\ndepuis")},
         {ThisWeek, tr("Cette\nsemaine")},
-        {LeftEarly, tr("Quittées\ncette sem.")},
-        {TimeThisWeek, tr("Temps\ncette sem.")},
-        {LastWeek, tr("Semaine\ndernière")},
+        {LeftEarly, tr("Quit-\ntées")},
+        {TimeThisWeek, tr("Temps\nde jeu")},
+        {LastWeek, tr("Sem.\npassée")},
         {Unreadable, tr("Lignes\nillisibles")},
     };
     return shortTitles.value(section);

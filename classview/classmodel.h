@@ -131,8 +131,9 @@ QDate toQDate(const std::chrono::year_month_day &date);
 std::chrono::sys_days toSysDays(QDate date);
 // A line of a pupil file for the screen: UTF-8 when it is, else read as Windows-1252.
 QString lineText(const std::string &line);
-// "3 parties, +1 niveau": a week's games and levels gained.
+// "3 parties, +1 niveau": a week's games and levels gained; "3 (+1)" in the table's narrow column.
 QString weekText(int games, int levels);
+QString shortWeekText(int games, int levels);
 // "1 h 05", "12 min", "45 s": a time spent playing.
 QString durationText(std::chrono::seconds duration);
 // The title of a row of core::activities, and its short one.

@@ -267,8 +267,11 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
         QStringList cells{model.text(row, ClassModel::Name), model.text(row, ClassModel::Status)};
         for (std::size_t a = 0; a < core::activities.size(); ++a)
             cells << model.text(row, ClassModel::activityColumn(a));
-        cells << QString::number(gamesInPeriod(model, row, options).size()) << model.text(row, ClassModel::LastDate)
-              << model.text(row, ClassModel::Average) << model.text(row, ClassModel::ThisWeek);
+        const ClassFigures::Row &figures = model.figures(row);
+        cells << QString::number(gamesInPeriod(model, row, options).size())
+              << (figures.games.empty() ? QStringLiteral("—") : gameDateText(figures.games.back()))
+              << model.text(row, ClassModel::Average)
+              << weekText(figures.week.gamesThisWeek, figures.week.levelsThisWeek);
         if (!page.fitsRow(columns, cells, false)) {
             page.newPage();
             page.row(columns, titles, true);

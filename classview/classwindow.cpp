@@ -41,6 +41,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -141,6 +142,7 @@ ClassWindow::ClassWindow(QWidget *parent)
     // window up at every reading.
     table_->horizontalHeader()->setResizeContentsPrecision(50);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setMinimumSectionSize(24);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     for (int column : columnsHiddenAtFirst)
@@ -432,13 +434,29 @@ void ClassWindow::fitColumns()
     for (int row = 0; row < model_->rowCount() && !unreadable; ++row)
         unreadable = !model_->pupil(row).history->unreadableLines.empty();
     table_->setColumnHidden(ClassModel::Unreadable, !unreadable);
-    // Every column as wide as its title and its figures; the titles are short words on two lines.
-    table_->resizeColumnsToContents();
+    // Every column as wide as the longest line of its title or its widest cell, with a margin; the
+    // header's own measure would keep room for a sort arrow in every column.
     QHeaderView *header = table_->horizontalHeader();
-    int excess = header->length() - table_->viewport()->width();
+    const QFontMetrics titles(header->font());
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 6;
+    // Public in the base class: the width the column's cells ask for, its title left aside.
+    const QAbstractItemView *cells = table_;
+    int total = 0;
+    for (int column = 0; column < ClassModel::ColumnCount; ++column) {
+        if (table_->isColumnHidden(column))
+            continue;
+        int title = 0;
+        for (const QString &line : model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split('\n'))
+            title = std::max(title, titles.horizontalAdvance(line));
+        const int width = std::max(title + margin, cells->sizeHintForColumn(column));
+        header->resizeSection(column, width);
+        total += width;
+    }
     // Too wide for the window: the names and the statuses give up width, down to what shows a
     // name and a status's first words; their cells are whole in their tooltips and the pupil's page.
-    for (const auto &[column, least] : {std::pair{int(ClassModel::Status), 7}, std::pair{int(ClassModel::Name), 8}}) {
+    int excess = total - table_->viewport()->width();
+    for (const auto &[column, least] :
+         {std::pair{int(ClassModel::Name), 12}, std::pair{int(ClassModel::Status), 22}}) {
         if (excess <= 0)
             break;
         const int floor = table_->fontMetrics().averageCharWidth() * least;

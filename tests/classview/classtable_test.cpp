@@ -60,16 +60,16 @@ private slots:
         // dernière, lignes illisibles.
         QTest::newRow("two promotions, then two games last week")
             << "Alice"
-            << QStringList{"Alice", "progresse", "3", "—", "—", "—", "4", "10/12/2026", "6",
-                           "12",    "8,0",       "2", "5", "—", "—", "—", "2 parties",  "0"};
+            << QStringList{"Alice", "progresse", "3", "—", "—", "—", "4", "10/12/26", "6",
+                           "12",    "8,0",       "2", "5", "—", "—", "—", "2",  "0"};
         QTest::newRow("five games without a promotion, averaging 5, two unreadable lines")
             << "Bruno"
-            << QStringList{"Bruno", "progresse", "1",  "—", "—", "—", "5", "04/12/2026", "5",
+            << QStringList{"Bruno", "progresse", "1",  "—", "—", "—", "5", "04/12/26", "5",
                            "8",     "5,0",       "0", "11", "—", "—", "—", "—", "2"};
         QTest::newRow("US dates, past the last level")
             << QStringLiteral("Chlo\u00e9")
             << QStringList{QStringLiteral("Chlo\u00e9"), "a terminé les 10 niveaux", "terminé", "—", "—", "—", "2",
-                           "14/12/2026", "100", "100", "54,5", "1", "1", "1 partie, +1 niveau", "—", "—", "1 partie",
+                           "14/12/26", "100", "100", "54,5", "1", "1", "1 (+1)", "—", "—", "1",
                            "0"};
         QTest::newRow("new pupil") << "Dylan"
                                    << QStringList{"Dylan", "n'a pas encore joué", "1", "—", "—", "—", "0", "—", "—",
@@ -106,18 +106,18 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("every activity in the figures")
             << QStringLiteral("In\u00e8s")
-            << QStringList{QStringLiteral("In\u00e8s"), "progresse", "3", "3", "1", "—", "5", "14/12/2026", "15", "15",
-                           "9,8", "3", "1", "1 partie, +1 niveau", "—", "—", "1 partie", "0"}
+            << QStringList{QStringLiteral("In\u00e8s"), "progresse", "3", "3", "1", "—", "5", "14/12/26", "15", "15",
+                           "9,8", "3", "1", "1 (+1)", "—", "—", "1", "0"}
             << typeset(QStringLiteral("Moyenne de 9,8 points sur les 5 dernières parties. Cette semaine : 1 partie."));
         QTest::newRow("number line at level 2 only, one line hand-edited")
             << "Jules"
-            << QStringList{"Jules", "progresse", "1", "2", "—", "—", "3", "14/12/2026", "8",
-                           "8",     "6,3",       "0", "1", "2 parties", "—", "—", "1 partie", "0"}
+            << QStringList{"Jules", "progresse", "1", "2", "—", "—", "3", "14/12/26", "8",
+                           "8",     "6,3",       "0", "1", "2", "—", "—", "1", "0"}
             << typeset(QStringLiteral("Moyenne de 6,3 points sur les 3 dernières parties. Cette semaine : 2 parties."));
         QTest::newRow("number line passed, equal fractions in the journal only")
             << "Kenza"
-            << QStringList{"Kenza", "en difficulté", "2", "4", "1", "—", "5", "15/12/2026", "0",
-                           "10",    "3,2",           "1", "0", "1 partie", "—", QStringLiteral("5\u00a0min"), "—", "0"}
+            << QStringList{"Kenza", "en difficulté", "2", "4", "1", "—", "5", "15/12/26", "0",
+                           "10",    "3,2",           "1", "0", "1", "—", QStringLiteral("5\u00a0min"), "—", "0"}
             << typeset(QStringLiteral("Moyenne de 3,2 points sur les 5 dernières parties, bien en dessous des 10 points du passage de niveau. Cette semaine : 1 partie, 5\u00a0min de jeu."));
     }
 
@@ -214,8 +214,8 @@ private slots:
             + guillemets + "Fractions \xC3\xA9gales" + closing + ";Niveau \xC3\xA0 " + guillemets
             + "Comparer des fractions" + closing
             + ";Parties;Derni\xC3\xA8re partie;Derniers points;Meilleurs points;Moyenne des 5 derni\xC3\xA8res parties;"
-              "Parties de 10 points ou plus;Jours depuis la derni\xC3\xA8re partie;Cette semaine;Parties quitt\xC3\xA9\x65s "
-              "cette semaine;Temps de jeu cette semaine;Semaine derni\xC3\xA8re;Lignes illisibles;Raison\r\n"
+              "Parties de 10 points ou plus;Jours depuis la derni\xC3\xA8re partie;Parties cette semaine (niveaux gagn\xC3\xA9s);Parties quitt\xC3\xA9\x65s "
+              "cette semaine;Temps de jeu cette semaine;Parties la semaine derni\xC3\xA8re (niveaux gagn\xC3\xA9s);Lignes illisibles;Raison\r\n"
               "'=Zo\xC3\xA9;trop peu de parties;2;;;;1;;11;11;11,0;1;;;;;;0;1 partie"
             + nbsp + ": trop peu pour juger (3 parties au moins), moyenne de 11 points.\r\n"
               "Alice;progresse;3;;;;4;2026-12-10;6;12;8,0;2;5;;;;2 parties;0;Moyenne de 8 points sur les 4 "
@@ -323,8 +323,8 @@ private slots:
         QCOMPARE(model.text(eloise, ClassModel::LastPoints), "0");
         QCOMPARE(model.text(eloise, ClassModel::DaysSince), "0");
         QCOMPARE(model.text(eloise, ClassModel::Status), QStringLiteral("en difficulté"));
-        QCOMPARE(model.text(eloise, ClassModel::ThisWeek), "2 parties");
-        QCOMPARE(model.text(eloise, ClassModel::LastWeek), "2 parties");
+        QCOMPARE(model.text(eloise, ClassModel::ThisWeek), "2");
+        QCOMPARE(model.exportText(eloise, ClassModel::LastWeek), "2 parties");
         QVERIFY(!model.pupil(model.row("Lucas")).journal);
         // A game of no points changes the journal alone: the pupil is read again all the same.
         const ClassReading first = readClassFolder(folder);
@@ -355,7 +355,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         model_.setReading(reading_, fixtureToday);
         const int alice = model_.row("Alice");
-        QCOMPARE(model_.text(alice, ClassModel::LastDate), "10/12/2026");
+        QCOMPARE(model_.text(alice, ClassModel::LastDate), "10/12/26");
         QCOMPARE(model_.text(alice, ClassModel::Average), "8,0");
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     }
