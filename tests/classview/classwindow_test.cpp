@@ -250,6 +250,9 @@ private slots:
         // Played today, as the window counts the week from the clock.
         const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
         QVERIFY(QDir().mkpath(folder_ + QStringLiteral(".~journal")));
+        QSignalSpy shown(window_.get(), &ClassWindow::readingShown);
+        window_->reread();
+        QTRY_VERIFY(!shown.isEmpty());
         writeBytes(folder_ + QStringLiteral(".~journal/Dylan"),
                    today + "T09:00:00;1;1;0;31;quittee\n" + today + "T09:05:00;1;3;0;92;quittee\n" + today
                        + "T10:10:00;1;1;0;90;quittee\n");
