@@ -204,8 +204,8 @@ QChart *levelChart(const std::vector<ClassFigures::Activity> &activities)
         line->attachAxis(dates);
         line->attachAxis(levelAxis);
     }
-    chart->legend()->setVisible(series.size() > 1);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Its colours are the points chart's, whose legend names them: the plot keeps the height.
+    chart->legend()->hide();
     return chart;
 }
 

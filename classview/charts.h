@@ -32,8 +32,8 @@ QChart *pointsChart(const std::vector<ClassFigures::Activity> &activities);
 // Per activity played: games, first and last date, best points, average, level now.
 ChartTable pointsTable(const std::vector<ClassFigures::Activity> &activities);
 
-// The level each dated game was played at, one step line per activity played, on a scale from 1
-// to the highest lastLevel of those activities.
+// The level each dated game was played at, one step line per activity played in the points
+// chart's colours, on a scale from 1 to the highest lastLevel of those activities.
 QChart *levelChart(const std::vector<ClassFigures::Activity> &activities);
 
 // How many pupils play at each level of each activity (one bar set per activity), and how many

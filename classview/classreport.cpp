@@ -86,6 +86,38 @@ public:
 
     int rowsLeft() const { return int((height_ - y_) / rowHeight_); }
 
+    // The columns' shares refitted so that each is at least as wide as its longest word, in the
+    // header's font and in the cells': a cell may wrap between words, never cut one. The width
+    // left is shared in proportion to the shares asked.
+    void fitColumns(QList<Column> &columns, const QList<QStringList> &rows)
+    {
+        const qreal pad = 2 * rowHeight_ * 0.15 + 2;
+        QList<qreal> least(columns.size(), 0);
+        for (bool header : {true, false}) {
+            setFont(header ? 9 : 10, header);
+            const QFontMetricsF metrics = painter_.fontMetrics();
+            for (const QStringList &cells : rows) {
+                for (qsizetype i = 0; i < columns.size() && i < cells.size(); ++i) {
+                    for (const QString &word : cells[i].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        least[i] = std::max(least[i], (metrics.horizontalAdvance(word) + pad) / width_);
+                }
+            }
+            for (qsizetype i = 0; i < columns.size(); ++i) {
+                for (const QString &word : columns[i].title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    least[i] = std::max(least[i], (metrics.horizontalAdvance(word) + pad) / width_);
+            }
+        }
+        setFont(10);
+        qreal needed = 0, asked = 0;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            needed += least[i];
+            asked += columns[i].share;
+        }
+        const qreal spare = std::max(0.0, 1.0 - needed);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            columns[i].share = least[i] + spare * columns[i].share / asked;
+    }
+
     // The height a row of these cells takes, each cell wrapped to its column: no cell is cut.
     qreal rowHeightFor(const QList<Column> &columns, const QStringList &cells, bool header)
     {
@@ -136,7 +168,7 @@ public:
         scene.addItem(chart);
         const QRectF target(0, y_, width_, heightShare * height_);
         const qreal toScreen = 96.0 / device_.logicalDpiX();
-        const QSizeF size = target.size() * std::max({toScreen, 560 / target.width(), 220 / target.height()});
+        const QSizeF size = target.size() * std::max({toScreen, 560 / target.width(), 170 / target.height()});
         chart->resize(size);
         scene.render(&painter_, target, QRectF(QPointF(), size));
         y_ += target.height() + rowHeight_ * 0.3;
@@ -180,6 +212,7 @@ void paintFigures(ReportPainter &page, const ChartTable &table)
     const qreal other = (1.0 - first) / qreal(std::max<qsizetype>(table.header.size() - 1, 1));
     for (qsizetype i = 0; i < table.header.size(); ++i)
         columns << Column{table.header[i], i == 0 ? first : other, i == 0 ? Qt::AlignLeft : Qt::AlignCenter};
+    page.fitColumns(columns, table.rows);
     page.row(columns, table.header, true);
     for (const QStringList &row : table.rows)
         page.row(columns, row, false);
@@ -261,8 +294,7 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
                                                                   "toutes les activités."),
               8);
     page.line(QStringLiteral("* parties jouées sur la période."), 8);
-    page.skip(0.3);
-    page.row(columns, titles, true);
+    QList<QStringList> table;
     for (int row : rows) {
         QStringList cells{model.text(row, ClassModel::Name), model.text(row, ClassModel::Status)};
         for (std::size_t a = 0; a < core::activities.size(); ++a)
@@ -272,11 +304,17 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
               << (figures.games.empty() ? QStringLiteral("—") : gameDateText(figures.games.back()))
               << model.text(row, ClassModel::Average)
               << weekText(figures.week.gamesThisWeek, figures.week.levelsThisWeek);
-        if (!page.fitsRow(columns, cells, false)) {
+        table << cells;
+    }
+    page.fitColumns(columns, table);
+    page.skip(0.3);
+    page.row(columns, titles, true);
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (!page.fitsRow(columns, table[i], false)) {
             page.newPage();
             page.row(columns, titles, true);
         }
-        page.row(columns, cells, false, statusColour(model.status(row).kind));
+        page.row(columns, table[i], false, statusColour(model.status(rows[i]).kind));
     }
 }
 
@@ -365,8 +403,8 @@ void paintPupil(ReportPainter &page, const ClassModel &model, int row, const Rep
     if (!pupil.journal)
         page.line(QStringLiteral("Sans journal des parties : les parties à 0 point ne sont pas comptées."), 9);
     if (!games.empty()) {
-        page.chart(pointsChart(activities), sheet ? 0.26 : 0.24);
-        page.chart(levelChart(activities), sheet ? 0.15 : 0.14);
+        page.chart(pointsChart(activities), sheet ? 0.3 : 0.28);
+        page.chart(levelChart(activities), 0.18);
         paintFigures(page, pointsTable(activities));
     }
     // The games' table: a row for its titles and one for the games left out.

@@ -10,6 +10,9 @@
 #include "classview/french.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDateTimeAxis>
 #include <QPdfWriter>
 
@@ -261,6 +264,53 @@ private slots:
         QCOMPARE(page.contains(QStringLiteral("de la période, plus anciennes")),
                  stripsRows + otherRows < stripsGames + otherGames);
         QVERIFY(stripsGames > 0 || stripsRows == 0);
+    }
+
+    // The PDF as a reader sees it: rendered to images and read back as text, every axis and
+    // cell whole, nothing cut short by an ellipsis.
+    void pdfReadBackWhole()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+            QSKIP("pdftotext and pdftoppm (poppler-utils) are needed");
+        const QString folder = dir_->path() + QStringLiteral("/CE2");
+        writeActivitiesClass(folder);
+        writeFixtureClass(folder);
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        QList<int> rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows << row;
+        const QString path = dir_->path() + QStringLiteral("/rapport.pdf");
+        QCOMPARE(writeReportPdf(path, model, rows, options_), std::nullopt);
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60'000));
+        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(!read.contains(QStringLiteral("…")) && !read.contains(QStringLiteral("...")), qPrintable(read));
+        for (const QString &whole : {QStringLiteral("a terminé les 10 niveaux"), QStringLiteral("Points de chaque partie"),
+                                     QStringLiteral("Niveau joué"), QStringLiteral("Seuil de passage (10 points)"),
+                                     QStringLiteral("La droite graduée"), QStringLiteral("Fractions égales"),
+                                     QStringLiteral("Meilleurs")})
+            QVERIFY2(read.contains(whole), qPrintable(whole));
+        // The points axis of a pupil's chart carries its title and its figures.
+        QVERIFY(read.contains(QStringLiteral("Points")));
+        QProcess render;
+        render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), path,
+                                dir_->path() + QStringLiteral("/page")});
+        QVERIFY(render.waitForFinished(60'000));
+        QCOMPARE(render.exitCode(), 0);
+        const QStringList images = QDir(dir_->path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+        QCOMPARE(images.size(), 1 + rows.size());
+        // A page drawn, not left blank.
+        const QImage first(dir_->path() + QLatin1Char('/') + images.first());
+        QVERIFY(!first.isNull());
+        bool ink = false;
+        for (int y = 0; y < first.height() && !ink; y += 2)
+            for (int x = 0; x < first.width() && !ink; x += 2)
+                ink = qGray(first.pixel(x, y)) < 100;
+        QVERIFY(ink);
     }
 
     void pdfUnwritable()
