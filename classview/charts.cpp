@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QFont>
 #include <QPen>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -84,7 +85,7 @@ QStringList barCategories(const std::vector<LevelCounts> &levels)
     QStringList categories;
     for (std::size_t level = 1; level <= most; ++level)
         categories << QString::number(level);
-    categories << QStringLiteral("terminé");
+    categories << QStringLiteral("fini"); // "terminé" is too wide for a bar's label
     return categories;
 }
 
@@ -102,7 +103,7 @@ QChart *pointsChart(const std::vector<ClassFigures::Activity> &activities)
         if (!played(activity))
             continue;
         auto *points = new QLineSeries;
-        points->setName(activityTitle(activity.activity));
+        points->setName(activityShortTitle(activity.activity));
         QPen pen(activityColour(activity.activity));
         pen.setWidthF(1.5);
         points->setPen(pen);
@@ -175,7 +176,7 @@ QChart *levelChart(const std::vector<ClassFigures::Activity> &activities)
             continue;
         highestLevel = std::max(highestLevel, core::activities[activity.activity].lastLevel);
         auto *levels = new QLineSeries;
-        levels->setName(activityTitle(activity.activity));
+        levels->setName(activityShortTitle(activity.activity));
         QPen pen(activityColour(activity.activity));
         pen.setWidthF(2);
         levels->setPen(pen);
@@ -217,7 +218,7 @@ QChart *levelsChart(const std::vector<LevelCounts> &levels)
     auto *series = new QBarSeries;
     int highest = 0;
     for (std::size_t activity = 0; activity < levels.size(); ++activity) {
-        auto *set = new QBarSet(activityTitle(activity));
+        auto *set = new QBarSet(activityShortTitle(activity));
         set->setColor(activityColour(activity));
         for (qsizetype level = 0; level + 1 < categories.size(); ++level)
             set->append(std::size_t(level) < levels[activity].playing.size()
@@ -231,13 +232,18 @@ QChart *levelsChart(const std::vector<LevelCounts> &levels)
     chart->addSeries(series);
     auto *categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
+    // Smaller than the other texts: a category's label is as narrow as its bars, else cut short.
+    QFont labels = categoryAxis->labelsFont();
+    labels.setPointSizeF(labels.pointSizeF() * 0.8);
+    categoryAxis->setLabelsFont(labels);
     categoryAxis->setTitleText(QStringLiteral("Niveau"));
     chart->addAxis(categoryAxis, Qt::AlignBottom);
     series->attachAxis(categoryAxis);
     QValueAxis *valueAxis = countAxis(highest + 1, QStringLiteral("Élèves"));
     chart->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(valueAxis);
-    chart->legend()->setAlignment(Qt::AlignRight);
+    // Below the bars, the categories keep the chart's width.
+    chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
 
@@ -269,7 +275,7 @@ QChart *weeksChart(const std::vector<std::vector<int>> &games, QDate firstMonday
     auto *series = new QStackedBarSeries;
     std::vector<int> totals;
     for (std::size_t activity = 0; activity < games.size(); ++activity) {
-        auto *set = new QBarSet(activityTitle(activity));
+        auto *set = new QBarSet(activityShortTitle(activity));
         set->setColor(activityColour(activity));
         totals.resize(std::max(totals.size(), games[activity].size()), 0);
         for (std::size_t week = 0; week < games[activity].size(); ++week) {
@@ -284,6 +290,10 @@ QChart *weeksChart(const std::vector<std::vector<int>> &games, QDate firstMonday
         categories << firstMonday.addDays(qint64(7 * week)).toString(QStringLiteral("dd/MM"));
     auto *categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
+    // Smaller than the other texts: a category's label is as narrow as its bars, else cut short.
+    QFont labels = categoryAxis->labelsFont();
+    labels.setPointSizeF(labels.pointSizeF() * 0.8);
+    categoryAxis->setLabelsFont(labels);
     categoryAxis->setTitleText(QStringLiteral("Semaine du"));
     chart->addAxis(categoryAxis, Qt::AlignBottom);
     series->attachAxis(categoryAxis);
@@ -291,7 +301,8 @@ QChart *weeksChart(const std::vector<std::vector<int>> &games, QDate firstMonday
     QValueAxis *valueAxis = countAxis(highest + 1, QStringLiteral("Parties"));
     chart->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(valueAxis);
-    chart->legend()->setAlignment(Qt::AlignRight);
+    // Below the bars, the categories keep the chart's width.
+    chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
 

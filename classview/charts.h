@@ -26,7 +26,7 @@ struct ChartTable
 };
 
 // The points of the games of each activity played (one series each, named by the activity's
-// title) against their date, so that holidays show as gaps, with the pass mark as a dashed line
+// short title) against their date, so that holidays show as gaps, with the pass mark as a dashed line
 // drawn over them, "Seuil de passage (10 points)". Draws the activities' chartGames.
 QChart *pointsChart(const std::vector<ClassFigures::Activity> &activities);
 // Per activity played: games, first and last date, best points, average, level now.

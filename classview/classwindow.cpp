@@ -353,7 +353,8 @@ void ClassWindow::readingFinished()
     progress_->hide();
     if (watcher_.future().resultCount() == 0)
         return;
-    Read result = watcher_.result();
+    // Taken, not copied: a long history's figures are large.
+    Read result = watcher_.future().takeResult();
     // The reading of a folder left for another one while it ran is not shown.
     if (result.reading.folder != folder_) {
         reread();

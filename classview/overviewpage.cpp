@@ -57,7 +57,7 @@ OverviewPage::OverviewPage(QWidget *parent)
     charts->addWidget(weeks_, 1, 0);
     charts->addWidget(weeksFigures_, 1, 1);
     charts->setColumnStretch(0, 3);
-    charts->setColumnStretch(1, 1);
+    charts->setColumnStretch(1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(week_);
     layout->addLayout(charts, 1);

@@ -79,8 +79,7 @@ PupilPage::PupilPage(const QString &name, QWidget *parent)
     figures_->setTextFormat(Qt::PlainText);
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     pointsChart_->setMinimumHeight(200);
-    levelChart_->setMinimumHeight(140);
-    chartFigures_->setMaximumHeight(130);
+    levelChart_->setMinimumHeight(200);
     games_->setModel(gamesModel_);
     games_->setAccessibleName(tr("Parties, la plus récente en premier"));
     games_->verticalHeader()->hide();
@@ -107,12 +106,13 @@ PupilPage::PupilPage(const QString &name, QWidget *parent)
     top->addLayout(buttons);
     // The charts on the left; the games and the file's lines beside them.
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    auto *charts = new QWidget(splitter);
-    auto *chartsLayout = new QVBoxLayout(charts);
-    chartsLayout->setContentsMargins(0, 0, 0, 0);
-    chartsLayout->addWidget(pointsChart_, 3);
-    chartsLayout->addWidget(levelChart_, 2);
-    chartsLayout->addWidget(chartFigures_);
+    // One chart at a time, each with the page's height: two of them beside the lists would leave
+    // their axes no room.
+    auto *charts = new QTabWidget(splitter);
+    charts->setObjectName(QStringLiteral("pupilCharts"));
+    charts->addTab(pointsChart_, tr("Points"));
+    charts->addTab(levelChart_, tr("Niveaux"));
+    charts->addTab(chartFigures_, tr("En chiffres"));
     auto *lists = new QTabWidget(splitter);
     lists->setObjectName(QStringLiteral("pupilLists"));
     lists->addTab(games_, tr("Parties"));
@@ -154,7 +154,7 @@ void PupilPage::showFrom(const ClassModel &model)
                             model.text(row, ClassModel::BestPoints),
                             figures.status.recentAverage ? pointsText(*figures.status.recentAverage)
                                                          : QStringLiteral("—"),
-                            model.text(row, ClassModel::LastDate));
+                            figures.games.empty() ? QStringLiteral("—") : gameDateText(figures.games.back()));
     text += QLatin1Char('\n')
         + tr("État : %1. %2").arg(statusText(figures.status), statusReason(figures.status, figures.week));
     for (const ClassFigures::Activity &activity : figures.activities)
@@ -177,9 +177,8 @@ void PupilPage::showFrom(const ClassModel &model)
     figures_->setText(typeset(text));
     const bool played
         = std::any_of(figures.games.begin(), figures.games.end(), [](const PlayedGame &game) { return game.day; });
-    pointsChart_->setVisible(played);
-    levelChart_->setVisible(played);
-    chartFigures_->setVisible(played);
+    pointsChart_->setEnabled(played);
+    levelChart_->setEnabled(played);
     replaceChart(pointsChart_, pointsChart(figures.activities));
     replaceChart(levelChart_, levelChart(figures.activities));
     chartFigures_->show(pointsTable(figures.activities));

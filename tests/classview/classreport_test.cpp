@@ -325,7 +325,7 @@ private slots:
         const int bruno = model_.row(QStringLiteral("Bruno"));
         std::unique_ptr<QChart> chart(pointsChart(model_.figures(bruno).activities));
         render(chart.get());
-        QCOMPARE(datedPoints(chart.get(), "Les bandes unité"),
+        QCOMPARE(datedPoints(chart.get(), "Bandes"),
                  QStringList({"2026-11-20=2", "2026-11-23=4", "2026-11-27=6", "2026-12-01=8", "2026-12-04=5"}));
         // The pass mark spans the axis and is drawn last, over the points.
         QCOMPARE(chart->series().last()->name(), QStringLiteral("Seuil de passage (10 points)"));
@@ -345,7 +345,7 @@ private slots:
         std::unique_ptr<QChart> chart(levelChart(model_.figures(alice).activities));
         render(chart.get());
         // A step at each change of level, on the day of the change.
-        QCOMPARE(datedPoints(chart.get(), "Les bandes unité"),
+        QCOMPARE(datedPoints(chart.get(), "Bandes"),
                  QStringList(
                      {"2026-12-01=1", "2026-12-03=1", "2026-12-03=2", "2026-12-08=2", "2026-12-08=3", "2026-12-10=3"}));
         QCOMPARE(chart->series().size(), 1);
