@@ -353,8 +353,7 @@ void ClassWindow::readingFinished()
     progress_->hide();
     if (watcher_.future().resultCount() == 0)
         return;
-    // Taken, not copied: a long history's figures are large.
-    Read result = watcher_.future().takeResult();
+    Read result = watcher_.result();
     // The reading of a folder left for another one while it ran is not shown.
     if (result.reading.folder != folder_) {
         reread();

@@ -92,6 +92,8 @@ PupilPage::PupilPage(const QString &name, QWidget *parent)
     lines_->setModel(linesModel_);
     lines_->setAccessibleName(tr("Lignes du fichier"));
     lines_->setUniformItemSizes(true);
+    // Laid out a batch at a time: a file of a quarter of a million lines holds the window up for no layout.
+    lines_->setLayoutMode(QListView::Batched);
     // The points end the line: a long activity's name gives way in its middle.
     lines_->setTextElideMode(Qt::ElideMiddle);
     connect(sheet_, &QPushButton::clicked, this, [this] { emit sheetRequested(name_); });
