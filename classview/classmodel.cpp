@@ -186,8 +186,6 @@ const PupilStatus &ClassModel::status(int row) const { return figures(row).statu
 
 const WeekFigures &ClassModel::week(int row) const { return figures(row).week; }
 
-const std::vector<PlayedGame> &ClassModel::games(int row) const { return figures(row).activities.front().games; }
-
 int ClassModel::level(int row) const { return pupil(row).history->level; }
 
 int ClassModel::row(const QString &name) const

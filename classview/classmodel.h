@@ -99,8 +99,6 @@ public:
     const ClassFigures::Row &figures(int row) const;
     const PupilStatus &status(int row) const;
     const WeekFigures &week(int row) const;
-    // The strips game's games of the pupil, oldest first: the journal's where there is one.
-    const std::vector<PlayedGame> &games(int row) const;
     // The pupil's level in the strips game, as its file's level line gives it.
     int level(int row) const;
     int row(const QString &name) const; // -1 when the pupil is not in the table
