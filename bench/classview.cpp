@@ -3,7 +3,10 @@
 // (a third of them of 0 points, which only the journal keeps), each against the plain read of
 // the same files' bytes. "read" is the reading and the table's figures; "open" is the shown window from the
 // request to the table on screen, its reading off the GUI thread; "stall" is the longest time
-// the GUI thread answered no event meanwhile.
+// the GUI thread answered no event meanwhile. "long_pupil_stall" is the longest time the GUI
+// thread answers no event while the page of a pupil whose file is 16 MiB (about 260,000 games)
+// opens, and while another pupil's save is read again with that page open: against 100 ms, the
+// most a window may take to answer.
 
 #include "figures.h"
 #include "suites.h"
@@ -12,6 +15,7 @@
 #include "classview/classreading.h"
 #include "classview/classwindow.h"
 #include "pupils/journal.h"
+#include "pupils/regularfile.h"
 #include "pupils/resultline.h"
 
 #include <QDir>
@@ -157,10 +161,57 @@ void benchClass(const QString &name, int pupils, int games, bool journal = false
     printFigure(prefix + "_stall", best.longestStall, "ms", floor);
 }
 
+// One pupil whose file is just under the largest a pupil file may be, and another who saves.
+void benchLongHistory()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/classe/");
+    if (!dir.isValid() || !QDir().mkpath(folder))
+        throw BenchError("classview: the long history could not be written");
+    std::string text = "Ton niveau :\r\n4\r\nTes résultats :\r\n";
+    for (int game = 0; text.size() < std::size_t(pupils::largestPupilFile) - 200; ++game) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/2026", 1 + game % 28, 1 + (game / 28) % 12);
+        text += resultLine(date, 1 + game % 10, 1 + game % 5, (game * 7) % 16) + "\r\n";
+    }
+    std::ofstream(folder.toStdString() + "Long", std::ios::binary) << text;
+    std::ofstream(folder.toStdString() + "Autre", std::ios::binary) << "Ton niveau :\r\n1\r\nTes résultats :\r\n";
+    ClassWindow window;
+    window.resize(1000, 680);
+    window.show();
+    QEventLoop loop;
+    QObject::connect(&window, &ClassWindow::readingShown, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    window.openFolder(folder);
+    loop.exec();
+    QTimer tick;
+    tick.setInterval(0);
+    QElapsedTimer sinceTick;
+    double longest = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
+    sinceTick.start();
+    tick.start();
+    QTimer::singleShot(0, &window, [&] { window.openPupil(QStringLiteral("Long")); });
+    QTimer::singleShot(500, [&] {
+        std::ofstream(folder.toStdString() + "Autre", std::ios::binary)
+            << "Ton niveau :\r\n1\r\nTes résultats :\r\n" << resultLine("14/12/2026", 1, 1, 4) << "\r\n";
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec(); // until the save is shown
+    longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+    if (window.model().rowCount() != 2)
+        throw BenchError("classview: the long history's class was not shown");
+    printFigure("classview_long_pupil_stall", longest, "ms", 100);
+}
+
 } // namespace
 
 void benchClassView()
 {
+    benchLongHistory();
     benchClass(QStringLiteral("30x200"), 30, 200);
     benchClass(QStringLiteral("1000x500"), 1000, 500);
     benchClass(QStringLiteral("1000x500_journal"), 1000, 500, true);

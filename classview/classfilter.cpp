@@ -4,7 +4,7 @@
 #include "french.h"
 #include "statuswords.h"
 
-#include "pupils/classoverview.h"
+#include "core/activities.h"
 
 ClassFilter::ClassFilter(ClassModel *model, QObject *parent)
     : QSortFilterProxyModel(parent)
@@ -62,8 +62,8 @@ bool ClassFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
     if (status_ && model_->status(sourceRow).kind != *status_)
         return false;
     if (level_) {
-        const int level = model_->summary(sourceRow).level;
-        if (*level_ == finishedLevel ? level <= engine::lastLevel : std::max(level, 1) != *level_)
+        const int level = model_->level(sourceRow);
+        if (*level_ == finishedLevel ? level <= core::stripsGame().lastLevel : std::max(level, 1) != *level_)
             return false;
     }
     return search_.isEmpty() || searchForm(model_->pupil(sourceRow).name).contains(search_);

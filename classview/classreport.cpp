@@ -86,36 +86,89 @@ public:
 
     int rowsLeft() const { return int((height_ - y_) / rowHeight_); }
 
-    void row(const QList<Column> &columns, const QStringList &cells, bool header, const QColor &background = {})
+    // The columns' shares refitted so that each is at least as wide as its longest word, in the
+    // header's font and in the cells': a cell may wrap between words, never cut one. The width
+    // left is shared in proportion to the shares asked.
+    void fitColumns(QList<Column> &columns, const QList<QStringList> &rows)
+    {
+        const qreal pad = 2 * rowHeight_ * 0.15 + 2;
+        QList<qreal> least(columns.size(), 0);
+        for (bool header : {true, false}) {
+            setFont(header ? 9 : 10, header);
+            const QFontMetricsF metrics = painter_.fontMetrics();
+            for (const QStringList &cells : rows) {
+                for (qsizetype i = 0; i < columns.size() && i < cells.size(); ++i) {
+                    for (const QString &word : cells[i].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        least[i] = std::max(least[i], (metrics.horizontalAdvance(word) + pad) / width_);
+                }
+            }
+            for (qsizetype i = 0; i < columns.size(); ++i) {
+                for (const QString &word : columns[i].title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    least[i] = std::max(least[i], (metrics.horizontalAdvance(word) + pad) / width_);
+            }
+        }
+        setFont(10);
+        qreal needed = 0, asked = 0;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            needed += least[i];
+            asked += columns[i].share;
+        }
+        const qreal spare = std::max(0.0, 1.0 - needed);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            columns[i].share = least[i] + spare * columns[i].share / asked;
+    }
+
+    // The height a row of these cells takes, each cell wrapped to its column: no cell is cut.
+    qreal rowHeightFor(const QList<Column> &columns, const QStringList &cells, bool header)
     {
         setFont(header ? 9 : 10, header);
+        const qreal pad = rowHeight_ * 0.15;
+        qreal height = rowHeight_;
+        for (int i = 0; i < columns.size(); ++i) {
+            const qreal w = columns[i].share * width_ - 2 * pad;
+            const QRectF needed = painter_.boundingRect(QRectF(0, 0, w, height_), Qt::TextWordWrap, cells.value(i));
+            height = std::max(height, needed.height() + 2 * pad);
+        }
+        return height;
+    }
+
+    bool fitsRow(const QList<Column> &columns, const QStringList &cells, bool header)
+    {
+        return y_ + rowHeightFor(columns, cells, header) <= height_;
+    }
+
+    void row(const QList<Column> &columns, const QStringList &cells, bool header, const QColor &background = {})
+    {
+        const qreal height = rowHeightFor(columns, cells, header);
+        setFont(header ? 9 : 10, header);
         if (background.isValid())
-            painter_.fillRect(QRectF(0, y_, width_, rowHeight_), background);
+            painter_.fillRect(QRectF(0, y_, width_, height), background);
         qreal x = 0;
         const qreal pad = rowHeight_ * 0.15;
         for (int i = 0; i < columns.size(); ++i) {
             const qreal w = columns[i].share * width_;
-            const QString text = painter_.fontMetrics().elidedText(cells.value(i), Qt::ElideRight, int(w - 2 * pad));
-            painter_.drawText(QRectF(x + pad, y_, w - 2 * pad, rowHeight_), columns[i].alignment | Qt::AlignVCenter,
-                              text);
+            painter_.drawText(QRectF(x + pad, y_ + pad, w - 2 * pad, height - 2 * pad),
+                              columns[i].alignment | Qt::AlignVCenter | Qt::TextWordWrap, cells.value(i));
             x += w;
         }
         pages_.last() << cells.join(QLatin1Char('\t'));
-        y_ += rowHeight_;
+        y_ += height;
         painter_.setPen(QPen(QColor(180, 180, 180), 0));
         painter_.drawLine(QPointF(0, y_), QPointF(width_, y_));
         painter_.setPen(Qt::black);
         setFont(10);
     }
 
-    // The chart laid out at a size in pixels where its labels fit (at least 640 wide and 240
-    // high), then scaled to its place on the page.
+    // The chart laid out at the size it has on paper, counted in screen pixels (96 an inch), so
+    // that its texts print at the size they have on screen; at least 560 by 220 pixels, where
+    // every label of its axes fits. Then scaled to its place on the page.
     void chart(QChart *chart, qreal heightShare)
     {
         QGraphicsScene scene;
         scene.addItem(chart);
         const QRectF target(0, y_, width_, heightShare * height_);
-        const QSizeF size = target.size() * std::max(640 / target.width(), 240 / target.height());
+        const qreal toScreen = 96.0 / device_.logicalDpiX();
+        const QSizeF size = target.size() * std::max({toScreen, 560 / target.width(), 170 / target.height()});
         chart->resize(size);
         scene.render(&painter_, target, QRectF(QPointF(), size));
         y_ += target.height() + rowHeight_ * 0.3;
@@ -149,6 +202,23 @@ QString periodText(const ReportOptions &options)
     return QStringLiteral("Période : du %1 au %2.").arg(dateText(options.from), dateText(options.to));
 }
 
+// A chart's figures, as a small table under it.
+void paintFigures(ReportPainter &page, const ChartTable &table)
+{
+    if (table.rows.isEmpty())
+        return;
+    QList<Column> columns;
+    const qreal first = 0.22;
+    const qreal other = (1.0 - first) / qreal(std::max<qsizetype>(table.header.size() - 1, 1));
+    for (qsizetype i = 0; i < table.header.size(); ++i)
+        columns << Column{table.header[i], i == 0 ? first : other, i == 0 ? Qt::AlignLeft : Qt::AlignCenter};
+    page.fitColumns(columns, table.rows);
+    page.row(columns, table.header, true);
+    for (const QStringList &row : table.rows)
+        page.row(columns, row, false);
+    page.skip(0.3);
+}
+
 QString heading(const ReportOptions &options)
 {
     return options.school.isEmpty() ? QStringLiteral("Classe « %1 »").arg(options.className)
@@ -160,67 +230,39 @@ bool inPeriod(const PlayedGame &game, const ReportOptions &options)
     return game.day && toQDate(*game.day) >= options.from && toQDate(*game.day) <= options.to;
 }
 
-// The strips' games of the row played in the period.
+// The row's games of every activity played in the period, oldest first.
 std::vector<PlayedGame> gamesInPeriod(const ClassModel &model, int row, const ReportOptions &options)
 {
     std::vector<PlayedGame> games;
-    for (const PlayedGame &game : model.games(row)) {
+    for (const PlayedGame &game : model.figures(row).games) {
         if (inPeriod(game, options))
             games.push_back(game);
     }
     return games;
 }
 
-// A game of one of the activities with levels of their own, with its activity.
-struct ActivityGame
+// The row's activities with only their games of the period, for the charts.
+std::vector<ClassFigures::Activity> activitiesInPeriod(const ClassModel &model, int row, const ReportOptions &options)
 {
-    int activity;
-    PlayedGame game;
-};
-
-// The row's games of those activities played in the period, by date.
-std::vector<ActivityGame> activityGamesInPeriod(const ClassModel &model, int row, const ReportOptions &options)
-{
-    std::vector<ActivityGame> games;
-    for (const ClassFigures::Activity &activity : model.activities(row)) {
-        for (const PlayedGame &game : activity.games) {
-            if (inPeriod(game, options))
-                games.push_back({activity.activity, game});
-        }
+    std::vector<ClassFigures::Activity> activities = model.figures(row).activities;
+    for (ClassFigures::Activity &activity : activities) {
+        const auto outside = [&](const PlayedGame &game) { return !inPeriod(game, options); };
+        activity.games.erase(std::remove_if(activity.games.begin(), activity.games.end(), outside),
+                             activity.games.end());
+        activity.chartGames.erase(std::remove_if(activity.chartGames.begin(), activity.chartGames.end(), outside),
+                                  activity.chartGames.end());
     }
-    std::stable_sort(games.begin(), games.end(),
-                     [](const ActivityGame &a, const ActivityGame &b) { return *a.game.day < *b.game.day; });
-    return games;
-}
-
-// "La droite graduée : 2 parties sur la période ; niveau 2 sur 3."
-QString activityPeriodText(const ClassFigures::Activity &activity, const ReportOptions &options)
-{
-    const qsizetype played = std::count_if(activity.games.begin(), activity.games.end(),
-                                           [&](const PlayedGame &game) { return inPeriod(game, options); });
-    const QString games = played == 0
-        ? QStringLiteral("aucune partie sur la période")
-        : counted(played, QStringLiteral("partie"), QStringLiteral("parties")) + QStringLiteral(" sur la période");
-    const int level = activity.level.value_or(1);
-    const QString reached = level > pupils::ownLevelLastLevel
-        ? QStringLiteral("tous ses niveaux sont terminés")
-        : QStringLiteral("niveau %1 sur %2").arg(level).arg(pupils::ownLevelLastLevel);
-    return QStringLiteral("%1 : %2 ; %3.").arg(activityText(activity.activity), games, reached);
+    return activities;
 }
 
 void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int> &rows, const ReportOptions &options)
 {
-    const QList<Column> columns{
-        {QStringLiteral("Élève"), 0.15, Qt::AlignLeft},
-        {QStringLiteral("État"), 0.22, Qt::AlignLeft},
-        {QStringLiteral("Niveau"), 0.07},
-        {QStringLiteral("Droite"), 0.08},
-        {QStringLiteral("Égales"), 0.08},
-        {QStringLiteral("Parties*"), 0.08},
-        {QStringLiteral("Dernière"), 0.11},
-        {QStringLiteral("Moy. 5"), 0.07},
-        {QStringLiteral("Cette semaine"), 0.14},
-    };
+    QList<Column> columns{{QStringLiteral("Élève"), 0.14, Qt::AlignLeft}, {QStringLiteral("État"), 0.19, Qt::AlignLeft}};
+    const qreal activityShare = 0.24 / qreal(core::activities.size());
+    for (std::size_t a = 0; a < core::activities.size(); ++a)
+        columns << Column{activityShortTitle(a), activityShare};
+    columns << Column{QStringLiteral("Parties*"), 0.08} << Column{QStringLiteral("Dernière"), 0.11}
+            << Column{QStringLiteral("Moy. 5"), 0.07} << Column{QStringLiteral("Cette semaine"), 0.17};
     QStringList titles;
     for (const Column &column : columns)
         titles << column.title;
@@ -231,9 +273,9 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
         ++perStatus[allStatuses().indexOf(model.status(row).kind)];
     }
     page.line(QStringLiteral("Suivi de la classe — %1").arg(heading(options)), 16, true);
-    page.line(QStringLiteral("Rapport du %1. %2 : %3, %4 sur la période.")
-                  .arg(frenchLocale().toString(options.to, QLocale::LongFormat), periodText(options).chopped(1))
-                  .arg(counted(rows.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
+    page.line(QStringLiteral("Rapport du %1. Du %2 au %3 : %4, %5 sur la période.")
+                  .arg(frenchLocale().toString(options.to, QLocale::LongFormat), dateText(options.from),
+                       dateText(options.to), counted(rows.size(), QStringLiteral("élève"), QStringLiteral("élèves")),
                        counted(games, QStringLiteral("partie"), QStringLiteral("parties"))),
               11);
     if (!options.filter.isEmpty())
@@ -245,40 +287,61 @@ void paintSummary(ReportPainter &page, const ClassModel &model, const QList<int>
     }
     if (!counts.isEmpty())
         page.line(counts.join(QStringLiteral(" · ")) + QLatin1Char('.'), 10);
-    page.line(QStringLiteral("Niveau, Parties, Dernière, Moy. 5 et Cette semaine : les bandes unité. Droite : "
-                             "niveau à « La droite graduée » ; Égales : niveau à « Fractions égales »."),
+    QStringList legend;
+    for (std::size_t a = 0; a < core::activities.size(); ++a)
+        legend << QStringLiteral("%1 : niveau à « %2 »").arg(activityShortTitle(a), activityTitle(a));
+    page.line(legend.join(QStringLiteral(" ; ")) + QStringLiteral(". Parties, Dernière, Moy. 5 et Cette semaine : "
+                                                                  "toutes les activités."),
               8);
     page.line(QStringLiteral("* parties jouées sur la période."), 8);
+    QList<QStringList> table;
+    for (int row : rows) {
+        QStringList cells{model.text(row, ClassModel::Name), model.text(row, ClassModel::Status)};
+        for (std::size_t a = 0; a < core::activities.size(); ++a)
+            cells << model.text(row, ClassModel::activityColumn(a));
+        const ClassFigures::Row &figures = model.figures(row);
+        cells << QString::number(gamesInPeriod(model, row, options).size())
+              << (figures.games.empty() ? QStringLiteral("—") : gameDateText(figures.games.back()))
+              << model.text(row, ClassModel::Average)
+              << weekText(figures.week.gamesThisWeek, figures.week.levelsThisWeek);
+        table << cells;
+    }
+    page.fitColumns(columns, table);
     page.skip(0.3);
     page.row(columns, titles, true);
-    for (int row : rows) {
-        if (!page.fits(1)) {
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (!page.fitsRow(columns, table[i], false)) {
             page.newPage();
             page.row(columns, titles, true);
         }
-        page.row(columns,
-                 {model.text(row, ClassModel::Name), model.text(row, ClassModel::Status),
-                  model.text(row, ClassModel::Level), model.text(row, ClassModel::NumberLineLevel),
-                  model.text(row, ClassModel::EqualFractionsLevel),
-                  QString::number(gamesInPeriod(model, row, options).size()), model.text(row, ClassModel::LastDate),
-                  model.text(row, ClassModel::Average), model.text(row, ClassModel::ThisWeek)},
-                 false, statusColour(model.status(row).kind));
+        page.row(columns, table[i], false, statusColour(model.status(rows[i]).kind));
     }
 }
 
-// The last of the strips' games, as many as `fitting` rows hold.
-void paintStripsGames(ReportPainter &page, const std::vector<PlayedGame> &games, std::size_t fitting)
+// The last games of every activity, as many as `fitting` rows hold.
+void paintGames(ReportPainter &page, const std::vector<PlayedGame> &games, std::size_t fitting)
 {
-    const QList<Column> columns{
-        {QStringLiteral("Date"), 0.4}, {QStringLiteral("Niveau"), 0.3}, {QStringLiteral("Points"), 0.3}};
     const std::size_t shown = std::min(games.size(), fitting);
     if (shown == 0)
         return;
-    page.row(columns, {QStringLiteral("Date"), QStringLiteral("Niveau"), QStringLiteral("Points")}, true);
+    const QList<Column> columns{{QStringLiteral("Date"), 0.2},      {QStringLiteral("Activité"), 0.32, Qt::AlignLeft},
+                                {QStringLiteral("Niveau"), 0.12},   {QStringLiteral("Points"), 0.12},
+                                {QStringLiteral("Durée"), 0.12},    {QStringLiteral("Fin"), 0.12}};
+    QStringList titles;
+    for (const Column &column : columns)
+        titles << column.title;
+    page.row(columns, titles, true);
     for (std::size_t i = games.size() - shown; i < games.size(); ++i) {
         const PlayedGame &game = games[i];
-        page.row(columns, {dateText(toQDate(*game.day)), QString::number(game.level), QString::number(game.points)},
-                 false, game.points >= pupils::pointsToPass ? QColor(215, 240, 215) : QColor());
+        page.row(columns,
+                 {dateText(toQDate(*game.day)), activityTitle(game.activity), QString::number(game.level),
+                  QString::number(game.points), game.duration ? durationText(*game.duration) : QStringLiteral("—"),
+                  game.ended ? (game.leftEarly ? QStringLiteral("quittée") : QStringLiteral("finie"))
+                             : QStringLiteral("—")},
+                 false,
+                 game.leftEarly                             ? QColor(255, 235, 200)
+                     : game.points >= pupils::pointsToPass ? QColor(215, 240, 215)
+                                                            : QColor());
     }
     if (shown < games.size())
         page.line(
@@ -287,84 +350,65 @@ void paintStripsGames(ReportPainter &page, const std::vector<PlayedGame> &games,
             9);
 }
 
-// The last games of the other activities, each labelled by its activity, as many as `fitting`
-// rows hold.
-void paintActivityGames(ReportPainter &page, const std::vector<ActivityGame> &games, std::size_t fitting)
-{
-    const std::size_t shown = std::min(games.size(), fitting);
-    if (shown == 0)
-        return;
-    page.skip(0.5);
-    const QList<Column> columns{{QStringLiteral("Date"), 0.25},
-                                {QStringLiteral("Autre activité"), 0.35, Qt::AlignLeft},
-                                {QStringLiteral("Niveau"), 0.2},
-                                {QStringLiteral("Points"), 0.2}};
-    page.row(
-        columns,
-        {QStringLiteral("Date"), QStringLiteral("Autre activité"), QStringLiteral("Niveau"), QStringLiteral("Points")},
-        true);
-    for (std::size_t i = games.size() - shown; i < games.size(); ++i) {
-        const ActivityGame &played = games[i];
-        page.row(columns,
-                 {dateText(toQDate(*played.game.day)), activityText(played.activity),
-                  QString::number(played.game.level), QString::number(played.game.points)},
-                 false, played.game.points >= pupils::pointsToPass ? QColor(215, 240, 215) : QColor());
-    }
-    if (shown < games.size())
-        page.line(
-            QStringLiteral("Plus %1 des autres activités, plus anciennes, non détaillées ici.")
-                .arg(counted(qsizetype(games.size() - shown), QStringLiteral("partie"), QStringLiteral("parties"))),
-            9);
-}
-
-// The pupil's page: its summary in words, its charts and as many of its last games as fit.
+// The pupil's page: its summary in words, its charts with their figures and as many of its last
+// games as fit.
 void paintPupil(ReportPainter &page, const ClassModel &model, int row, const ReportOptions &options, bool sheet)
 {
     const PupilEntry &pupil = model.pupil(row);
-    const PupilSummary &summary = model.summary(row);
+    const ClassFigures::Row &figures = model.figures(row);
     const std::vector<PlayedGame> games = gamesInPeriod(model, row, options);
-    const std::vector<ActivityGame> others = activityGamesInPeriod(model, row, options);
+    const std::vector<ClassFigures::Activity> activities = activitiesInPeriod(model, row, options);
     page.line(pupil.name, 16, true);
     if (sheet)
         page.line(heading(options), 11);
     page.line(periodText(options), 10);
-    const int promoted = int(std::count_if(games.begin(), games.end(),
-                                           [](const PlayedGame &game) { return game.points >= pupils::pointsToPass; }));
-    const QString level = summary.level > engine::lastLevel
-        ? QStringLiteral("Tous les niveaux du jeu sont terminés.")
-        : QStringLiteral("Niveau actuel : %1 sur %2.").arg(summary.level).arg(engine::lastLevel);
-    if (games.empty() && !others.empty())
-        page.line(QStringLiteral("Aucune partie des bandes unité sur la période. %1").arg(level), 10);
-    else if (games.empty())
-        page.line(QStringLiteral("Aucune partie jouée sur la période. %1").arg(level), 10);
-    else
-        page.line(
-            QStringLiteral("%1 sur la période, dont %2 de %3 points ou plus (passage au niveau suivant). %4")
-                .arg(counted(qsizetype(games.size()), QStringLiteral("partie jouée"), QStringLiteral("parties jouées")),
-                     frenchLocale().toString(promoted))
-                .arg(pupils::pointsToPass)
-                .arg(level),
-            10);
-    page.line(QStringLiteral("État : %1. %2").arg(statusText(model.status(row)), statusReason(model.status(row))), 10,
-              true);
-    for (const ClassFigures::Activity &activity : model.activities(row)) {
-        if (activity.level)
-            page.line(activityPeriodText(activity, options), 10);
+    if (games.empty()) {
+        page.line(QStringLiteral("Aucune partie jouée sur la période."), 10);
+    } else {
+        const int promoted = int(std::count_if(games.begin(), games.end(), [](const PlayedGame &game) {
+            return game.points >= pupils::pointsToPass;
+        }));
+        const int leftEarly
+            = int(std::count_if(games.begin(), games.end(), [](const PlayedGame &game) { return game.leftEarly; }));
+        QString text = QStringLiteral("%1 sur la période, dont %2 de %3 points ou plus (passage au niveau suivant)")
+                           .arg(counted(qsizetype(games.size()), QStringLiteral("partie jouée"),
+                                        QStringLiteral("parties jouées")),
+                                frenchLocale().toString(promoted))
+                           .arg(pupils::pointsToPass);
+        if (leftEarly > 0)
+            text += QStringLiteral(" et %1").arg(counted(leftEarly, QStringLiteral("quittée avant la fin"),
+                                                         QStringLiteral("quittées avant la fin")));
+        page.line(text + QLatin1Char('.'), 10);
+    }
+    page.line(QStringLiteral("État : %1. %2").arg(statusText(figures.status), statusReason(figures.status, figures.week)),
+              10, true);
+    for (const ClassFigures::Activity &activity : figures.activities) {
+        if (!activity.level)
+            continue;
+        const core::ActivityRow &row = core::activities[activity.activity];
+        const qsizetype played = std::count_if(games.begin(), games.end(), [&](const PlayedGame &game) {
+            return game.activity == activity.activity;
+        });
+        const QString reached = *activity.level > row.lastLevel
+            ? QStringLiteral("tous ses niveaux sont terminés")
+            : QStringLiteral("niveau %1 sur %2").arg(std::max(*activity.level, 1)).arg(row.lastLevel);
+        page.line(QStringLiteral("%1 : %2 ; %3.")
+                      .arg(activityTitle(activity.activity),
+                           played == 0 ? QStringLiteral("aucune partie sur la période")
+                                       : counted(played, QStringLiteral("partie"), QStringLiteral("parties"))
+                                   + QStringLiteral(" sur la période"),
+                           reached),
+                  10);
     }
     if (!pupil.journal)
         page.line(QStringLiteral("Sans journal des parties : les parties à 0 point ne sont pas comptées."), 9);
     if (!games.empty()) {
-        page.chart(pointsChart(games), sheet ? 0.3 : 0.27);
-        page.chart(levelChart(games), sheet ? 0.18 : 0.16);
+        page.chart(pointsChart(activities), sheet ? 0.3 : 0.28);
+        page.chart(levelChart(activities), 0.18);
+        paintFigures(page, pointsTable(activities));
     }
-    // Each table needs a row for its titles and one for the games left out, the other activities'
-    // one a row more for the gap above it. It takes what it needs, up to half the rows left when
-    // the strips' table is there too.
-    const int rowsLeft = std::max(page.rowsLeft(), 0);
-    const int otherRows
-        = others.empty() ? 0 : std::min(int(others.size()) + 3, games.empty() ? rowsLeft : rowsLeft / 2);
-    paintStripsGames(page, games, std::size_t(std::max(rowsLeft - otherRows - 2, 0)));
-    paintActivityGames(page, others, std::size_t(std::max(otherRows - 3, 0)));
+    // The games' table: a row for its titles and one for the games left out.
+    paintGames(page, games, std::size_t(std::max(page.rowsLeft() - 2, 0)));
 }
 
 using Painting = std::function<void(ReportPainter &)>;

@@ -1,13 +1,20 @@
 #include "classwindow.h"
 
+#include "activitiesdialog.h"
 #include "classfilter.h"
 #include "classmodel.h"
 #include "csvexport.h"
 #include "french.h"
+#include "leveldialog.h"
 #include "overviewpage.h"
 #include "perioddialog.h"
 #include "pupilpage.h"
 #include "statuswords.h"
+
+#include "pupils/pupilerror.h"
+#include "pupils/teacherlevel.h"
+#include "shell/folderlock.h"
+#include "shell/savefilewriter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -33,6 +41,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -40,6 +49,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +78,19 @@ QSettings schoolSettings()
                      QStringLiteral("fractions"));
 }
 
+// The device and inode of the folder: another folder at the same path (moved, renamed, a share
+// unmounted) has another identity. Nothing when there is no folder there.
+std::optional<std::pair<quint64, quint64>> identityOf(const QString &folder)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return std::pair{quint64(status.st_dev), quint64(status.st_ino)};
+}
+
+// The columns a teacher asks for now and then, shown through the header's menu.
+const QList<int> columnsHiddenAtFirst{ClassModel::LastPoints, ClassModel::Promotions};
+
 } // namespace
 
 ClassWindow::ClassWindow(QWidget *parent)
@@ -90,6 +114,7 @@ ClassWindow::ClassWindow(QWidget *parent)
     , files_(new QFileSystemWatcher(this))
     , settle_(new QTimer(this))
     , lookForFolder_(new QTimer(this))
+    , checkFolder_(new QTimer(this))
 {
     table_->setObjectName(QStringLiteral("classTable"));
     filter_->setObjectName(QStringLiteral("nameFilter"));
@@ -109,13 +134,33 @@ ClassWindow::ClassWindow(QWidget *parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
+    // Tab leaves the table for the next control instead of walking its cells.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     // Column widths from the first rows only: measuring a school's thousand rows would hold the
     // window up at every reading.
     table_->horizontalHeader()->setResizeContentsPrecision(50);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setMinimumSectionSize(24);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    for (int column : columnsHiddenAtFirst)
+        table_->setColumnHidden(column, true);
+    table_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu menu;
+        for (int column = ClassModel::Status; column < ClassModel::ColumnCount; ++column) {
+            QAction *action = menu.addAction(typeset(ClassModel::title(column)));
+            action->setCheckable(true);
+            action->setChecked(!table_->isColumnHidden(column));
+            connect(action, &QAction::toggled, this, [this, column](bool shown) {
+                table_->setColumnHidden(column, !shown);
+                fitColumns();
+            });
+        }
+        menu.exec(table_->horizontalHeader()->mapToGlobal(at));
+    });
 
     filter_->setPlaceholderText(tr("Chercher un élève (sans se soucier des accents)…"));
     filter_->setClearButtonEnabled(true);
@@ -128,8 +173,10 @@ ClassWindow::ClassWindow(QWidget *parent)
         proxy_->setStatus(kind.isValid() ? std::optional(PupilStatus::Kind(kind.toInt())) : std::nullopt);
         showCounts();
     });
+    levelFilter_->setAccessibleName(tr("Niveau aux bandes unité"));
+    levelFilter_->setToolTip(tr("Niveau aux bandes unité"));
     levelFilter_->addItem(tr("Tous les niveaux"));
-    for (int level = 1; level <= engine::lastLevel; ++level)
+    for (int level = 1; level <= core::stripsGame().lastLevel; ++level)
         levelFilter_->addItem(tr("Niveau %1").arg(level), level);
     levelFilter_->addItem(tr("Niveaux terminés"), ClassFilter::finishedLevel);
     connect(levelFilter_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -177,10 +224,10 @@ ClassWindow::ClassWindow(QWidget *parent)
     splitter->setStretchFactor(1, 1);
     unrecognisedBox_->hide();
     classLayout->addWidget(splitter, 1);
-    // From the search straight to the table, then to the other filters.
-    setTabOrder(filter_, table_);
-    setTabOrder(table_, statusFilter_);
+    // From the search through the filters to the table.
+    setTabOrder(filter_, statusFilter_);
     setTabOrder(statusFilter_, levelFilter_);
+    setTabOrder(levelFilter_, table_);
 
     tabs_->addTab(classPage, tr("La classe"));
     tabs_->addTab(overview_, tr("Vue d'ensemble"));
@@ -194,6 +241,12 @@ ClassWindow::ClassWindow(QWidget *parent)
     setCentralWidget(tabs_);
     auto *closeTab = new QShortcut(QKeySequence::Close, this);
     connect(closeTab, &QShortcut::activated, this, &ClassWindow::closeCurrentPupil);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        tabs_->setCurrentIndex(0);
+        filter_->setFocus(Qt::ShortcutFocusReason);
+        filter_->selectAll();
+    });
 
     progress_->setMaximumWidth(240);
     progress_->hide();
@@ -210,6 +263,8 @@ ClassWindow::ClassWindow(QWidget *parent)
     file->addAction(tr("&Imprimer le rapport…"), QKeySequence::Print, this, &ClassWindow::printReport);
     file->addSeparator();
     file->addAction(tr("&Quitter"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu *classMenu = menuBar()->addMenu(tr("&Classe"));
+    classMenu->addAction(tr("&Activités de la classe…"), this, &ClassWindow::chooseClassActivities);
 
     connect(&watcher_, &QFutureWatcher<Read>::progressRangeChanged, progress_, &QProgressBar::setRange);
     connect(&watcher_, &QFutureWatcher<Read>::progressValueChanged, progress_, &QProgressBar::setValue);
@@ -232,11 +287,21 @@ ClassWindow::ClassWindow(QWidget *parent)
             reread();
     });
     readingThread_.setMaxThreadCount(1);
+    checkingThread_.setMaxThreadCount(1);
+    checkFolder_->setInterval(folderCheckMilliseconds);
+    connect(checkFolder_, &QTimer::timeout, this, &ClassWindow::checkFolder);
+    connect(&checking_, &QFutureWatcher<std::optional<std::pair<quint64, quint64>>>::finished, this,
+            &ClassWindow::folderChecked);
+    checkFolder_->start();
     // Within a 1024 × 768 screen, frame and panel included.
     resize(1000, 680);
 }
 
-ClassWindow::~ClassWindow() { watcher_.waitForFinished(); }
+ClassWindow::~ClassWindow()
+{
+    watcher_.waitForFinished();
+    checking_.waitForFinished();
+}
 
 QString ClassWindow::rememberedFolder() { return viewSettings().value(folderKey).toString(); }
 
@@ -244,6 +309,8 @@ void ClassWindow::openFolder(const QString &folder)
 {
     folder_ = folder;
     reading_ = {};
+    folderIdentity_.reset();
+    folderReplaced_ = false;
     while (tabs_->count() > fixedTabs)
         delete tabs_->widget(fixedTabs);
     // The application's name follows, added by Qt.
@@ -268,6 +335,7 @@ void ClassWindow::reread()
         QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<Read> &promise) {
             Read read;
             read.today = QDate::currentDate();
+            read.identity = identityOf(folder);
             read.reading = readClassFolder(folder, previous, [&promise](int done, int total) {
                 if (done == 1)
                     promise.setProgressRange(0, total);
@@ -292,6 +360,7 @@ void ClassWindow::readingFinished()
         return;
     }
     reading_ = std::move(result.reading);
+    folderIdentity_ = result.identity;
     showReading(std::move(result.figures), result.today);
     watchFiles();
     if (readAgain_)
@@ -305,10 +374,8 @@ void ClassWindow::showReading(ClassFigures figures, QDate today)
     const QString selected = table_->currentIndex().isValid()
         ? model_->pupil(proxy_->mapToSource(table_->currentIndex()).row()).name
         : QString();
-    const bool firstRows = model_->rowCount() == 0;
     model_->setFigures(std::move(figures));
-    if (firstRows)
-        fitColumns();
+    fitColumns();
     if (const int row = model_->row(selected); row >= 0)
         table_->setCurrentIndex(proxy_->mapFromSource(model_->index(row, 0)));
     overview_->showFrom(*model_, today);
@@ -318,9 +385,14 @@ void ClassWindow::showReading(ClassFigures figures, QDate today)
     }
     unrecognised_->clear();
     int unreadable = 0;
+    int unrecognised = 0;
     for (const PupilEntry &entry : std::as_const(reading_.entries)) {
-        if (!entry.isPupil())
-            unrecognised_->addItem(tr("%1 — fichier non reconnu (%2)").arg(entry.name, entry.problem));
+        if (entry.problem == QStringLiteral("dossier")) {
+            unrecognised_->addItem(tr("%1 — dossier, pas un fichier d'élève").arg(entry.name));
+        } else if (!entry.isPupil()) {
+            unrecognised_->addItem(tr("%1 — fichier non reconnu : %2").arg(entry.name, entry.problem));
+            ++unrecognised;
+        }
         unreadable += int(entry.history->unreadableLines.size());
     }
     // Copies set aside after an interrupted save hold games the pupil's file lacks.
@@ -331,20 +403,22 @@ void ClassWindow::showReading(ClassFigures figures, QDate today)
     unrecognisedBox_->setVisible(unrecognised_->count() > 0);
     showCounts();
     const QString where = QDir::toNativeSeparators(folder_);
-    missing_->setVisible(!reading_.folderFound);
-    if (!reading_.folderFound) {
+    // A folder replaced by an empty one where it was (a share unmounted leaves its empty mount
+    // point) is as lost as a folder gone.
+    const bool found = reading_.folderFound && !(folderReplaced_ && reading_.entries.isEmpty());
+    missing_->setVisible(!found);
+    if (!found) {
         lookForFolder_->start();
-        const QString text = tr("Le dossier de la classe %1 n'existe pas ou ne peut pas être lu. Il sera pris dès "
-                                "qu'il apparaîtra (un partage réseau monté plus tard), ou choisissez-en un autre.")
-                                 .arg(where);
-        missingText_->setText(text);
-        status_->setText(tr("Le dossier %1 n'existe pas ou ne peut pas être lu.").arg(where));
+        showMissing(typeset(tr("Dossier de la classe introuvable : %1 — nouvelle tentative dans %2 s")
+                                .arg(where)
+                                .arg(missingFolderMilliseconds / 1000)));
         return;
     }
+    folderReplaced_ = false;
     lookForFolder_->stop();
     QString text = tr("%1 : %2, %3, %4.")
                        .arg(where, counted(model_->rowCount(), tr("élève"), tr("élèves")),
-                            counted(unrecognised_->count(), tr("fichier non reconnu"), tr("fichiers non reconnus")),
+                            counted(unrecognised, tr("fichier non reconnu"), tr("fichiers non reconnus")),
                             counted(unreadable, tr("ligne illisible"), tr("lignes illisibles")));
     if (const int twins = model_->lookAlikeRows(); twins > 0)
         text += QLatin1Char(' ')
@@ -360,34 +434,44 @@ void ClassWindow::fitColumns()
     for (int row = 0; row < model_->rowCount() && !unreadable; ++row)
         unreadable = !model_->pupil(row).history->unreadableLines.empty();
     table_->setColumnHidden(ClassModel::Unreadable, !unreadable);
-    table_->resizeColumnsToContents();
+    // Every column as wide as the longest line of its title or its widest cell, with a margin; the
+    // header's own measure would keep room for a sort arrow in every column.
     QHeaderView *header = table_->horizontalHeader();
-    const int excess = header->length() - table_->viewport()->width();
-    if (excess <= 0 || table_->viewport()->width() <= 0)
-        return;
-    // The columns of figures are as wide as their titles: they give up the width needed, down to
-    // their figures' own, their titles then cut short (whole in their tooltips). Names, statuses,
-    // dates and weeks keep theirs.
+    const QFontMetrics titles(header->font());
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 6;
     // Public in the base class: the width the column's cells ask for, its title left aside.
     const QAbstractItemView *cells = table_;
-    QList<int> figures;
-    int slack = 0;
-    for (int column : {ClassModel::Level, ClassModel::NumberLineLevel, ClassModel::EqualFractionsLevel,
-                       ClassModel::Games, ClassModel::LastPoints, ClassModel::BestPoints, ClassModel::Average,
-                       ClassModel::Promotions, ClassModel::DaysSince, ClassModel::Unreadable}) {
+    int total = 0;
+    for (int column = 0; column < ClassModel::ColumnCount; ++column) {
         if (table_->isColumnHidden(column))
             continue;
-        figures << column;
-        slack += std::max(0, header->sectionSize(column) - cells->sizeHintForColumn(column));
+        int title = 0;
+        for (const QString &line : model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split('\n'))
+            title = std::max(title, titles.horizontalAdvance(line));
+        const int width = std::max(title + margin, cells->sizeHintForColumn(column));
+        header->resizeSection(column, width);
+        total += width;
     }
-    if (slack <= 0)
-        return;
-    const double share = std::min(1.0, double(excess) / slack);
-    for (int column : figures) {
-        const int own = cells->sizeHintForColumn(column);
+    // Too wide for the window: the names and the statuses give up width, down to what shows a
+    // name and a status's first words; their cells are whole in their tooltips and the pupil's page.
+    int excess = total - table_->viewport()->width();
+    for (const auto &[column, least] :
+         {std::pair{int(ClassModel::Name), 12}, std::pair{int(ClassModel::Status), 22}}) {
+        if (excess <= 0)
+            break;
+        const int floor = table_->fontMetrics().averageCharWidth() * least;
         const int width = header->sectionSize(column);
-        header->resizeSection(column, width - int(std::ceil(std::max(0, width - own) * share)));
+        const int given = std::min(excess, std::max(0, width - floor));
+        header->resizeSection(column, width - given);
+        excess -= given;
     }
+}
+
+void ClassWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (model_->rowCount() > 0)
+        fitColumns();
 }
 
 void ClassWindow::showCounts()
@@ -441,14 +525,122 @@ void ClassWindow::openPupil(const QString &name)
     // Shown at its size in the tab before its chart is laid out.
     auto *page = new PupilPage(name);
     connect(page, &PupilPage::sheetRequested, this, &ClassWindow::choosePupilSheet);
+    connect(page, &PupilPage::levelChangeRequested, this, &ClassWindow::chooseLevel);
     tabs_->setCurrentIndex(tabs_->addTab(page, name));
     page->showFrom(*model_);
 }
 
 void ClassWindow::closeCurrentPupil()
 {
-    if (tabs_->currentIndex() >= fixedTabs)
-        delete tabs_->currentWidget();
+    if (tabs_->currentIndex() < fixedTabs)
+        return;
+    const auto *page = qobject_cast<PupilPage *>(tabs_->currentWidget());
+    const int row = page ? model_->row(page->name()) : -1;
+    delete tabs_->currentWidget();
+    // Back to the class list, on the pupil just closed.
+    tabs_->setCurrentIndex(0);
+    if (row >= 0) {
+        const QModelIndex index = proxy_->mapFromSource(model_->index(row, ClassModel::Name));
+        if (index.isValid()) {
+            table_->setCurrentIndex(index);
+            table_->scrollTo(index);
+        }
+    }
+    table_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void ClassWindow::showMissing(const QString &text)
+{
+    missingText_->setText(text);
+    status_->setText(text);
+}
+
+void ClassWindow::checkFolder()
+{
+    if (folder_.isEmpty() || !reading_.folderFound || checking_.isRunning() || watcher_.isRunning())
+        return;
+    checking_.setFuture(QtConcurrent::run(&checkingThread_, [folder = folder_] { return identityOf(folder); }));
+}
+
+void ClassWindow::folderChecked()
+{
+    if (checking_.future().resultCount() == 0 || watcher_.isRunning() || !reading_.folderFound)
+        return;
+    if (checking_.result() != folderIdentity_) {
+        folderReplaced_ = true;
+        reread();
+    }
+}
+
+std::optional<QString> ClassWindow::setLevel(const QString &name, std::size_t activity, int level)
+{
+    const int row = model_->row(name);
+    if (row < 0)
+        return typeset(tr("« %1 » n'est plus un élève du dossier").arg(name));
+    const QFileInfo file(model_->pupil(row).path);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate day = now.date();
+    const QTime time = now.time();
+    pupils::TeacherLevel change;
+    change.activity = activity;
+    change.level = level;
+    change.when = std::chrono::local_days(std::chrono::year(day.year()) / day.month() / day.day())
+        + std::chrono::hours(time.hour()) + std::chrono::minutes(time.minute()) + std::chrono::seconds(time.second());
+    change.who = qEnvironmentVariable("USER", QDir::home().dirName()).toStdString();
+    SaveFileWriter writer;
+    FolderLock lock;
+    try {
+        pupils::setTeacherLevel(writer, lock, QFile::encodeName(file.absolutePath()).toStdString() + '/',
+                                QFile::encodeName(file.fileName()).toStdString(), change);
+    } catch (const pupils::PupilError &error) {
+        return QString::fromStdString(error.what());
+    }
+    reread();
+    return std::nullopt;
+}
+
+std::optional<QString> ClassWindow::setClassActivities(const pupils::ClassActivities &activities)
+{
+    SaveFileWriter writer;
+    const std::string folder = QFile::encodeName(QDir(folder_).absolutePath()).toStdString() + '/';
+    if (const auto failure = pupils::writeClassActivities(writer, folder, activities))
+        return QString::fromStdString(*failure);
+    return std::nullopt;
+}
+
+void ClassWindow::chooseLevel(const QString &name)
+{
+    const int row = model_->row(name);
+    if (row < 0)
+        return;
+    std::vector<std::optional<int>> levels;
+    for (const ClassFigures::Activity &activity : model_->figures(row).activities)
+        levels.push_back(activity.level);
+    LevelDialog dialog(name, levels, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto failure = setLevel(name, dialog.activity(), dialog.level()))
+        QMessageBox::warning(this, windowTitle(), *failure);
+    else
+        status_->setText(typeset(tr("Niveau de « %1 » à « %2 » : %3.")
+                                     .arg(name, activityTitle(dialog.activity()))
+                                     .arg(dialog.level())));
+}
+
+void ClassWindow::chooseClassActivities()
+{
+    if (folder_.isEmpty())
+        return;
+    const std::string folder = QFile::encodeName(QDir(folder_).absolutePath()).toStdString() + '/';
+    ActivitiesDialog dialog(pupils::readClassActivities(folder), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto failure = setClassActivities(dialog.activities()))
+        QMessageBox::warning(this, windowTitle(),
+                             typeset(tr("Les activités de la classe n'ont pas pu être enregistrées : %1.")
+                                         .arg(*failure)));
+    else
+        status_->setText(tr("Activités de la classe enregistrées."));
 }
 
 const ClassModel &ClassWindow::model() const { return *model_; }

@@ -9,6 +9,8 @@
 #include "classreading.h"
 #include "classreport.h"
 
+#include "pupils/classactivities.h"
+
 #include <QFutureWatcher>
 #include <QMainWindow>
 #include <QThreadPool>
@@ -36,6 +38,9 @@ class ClassWindow : public QMainWindow
 public:
     // How often a missing folder is looked for again.
     static constexpr int missingFolderMilliseconds = 3000;
+    // How often the folder is checked to be the one read: a folder moved, renamed or unmounted
+    // sends no change event.
+    static constexpr int folderCheckMilliseconds = 1000;
 
     explicit ClassWindow(QWidget *parent = nullptr);
     ~ClassWindow() override;
@@ -53,6 +58,11 @@ public:
     std::optional<QString> exportPupilSheet(const QString &path, const QString &name, QDate from, QDate to) const;
 
     void openPupil(const QString &name);
+    // Sets the pupil's level in an activity (a row of core::activities), as "Changer le niveau…"
+    // does once its dialog is answered. Returns the reason of a failure.
+    std::optional<QString> setLevel(const QString &name, std::size_t activity, int level);
+    // Opens or closes the class's activities, as the class menu does. Returns the reason of a failure.
+    std::optional<QString> setClassActivities(const pupils::ClassActivities &activities);
     const ClassModel &model() const;
     bool isReading() const;
 
@@ -62,6 +72,9 @@ public:
 signals:
     void readingShown();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     // What the reading's thread hands over: the files and the figures worked out from them.
     struct Read
@@ -69,6 +82,7 @@ private:
         ClassReading reading;
         ClassFigures figures;
         QDate today;
+        std::optional<std::pair<quint64, quint64>> identity; // the folder's, as it was read
     };
 
     void readingFinished();
@@ -85,6 +99,11 @@ private:
     void choosePupilSheet(const QString &name);
     void printReport();
     void closeCurrentPupil();
+    void chooseLevel(const QString &name);
+    void chooseClassActivities();
+    void checkFolder();
+    void folderChecked();
+    void showMissing(const QString &text);
 
     QString folder_;
     ClassReading reading_;
@@ -111,4 +130,11 @@ private:
     QFileSystemWatcher *files_;
     QTimer *settle_;
     QTimer *lookForFolder_;
+    QTimer *checkFolder_;
+    // The folder's identity (device and inode) when last read, and its check off the window's
+    // thread: a network folder may answer slowly.
+    std::optional<std::pair<quint64, quint64>> folderIdentity_;
+    QThreadPool checkingThread_;
+    QFutureWatcher<std::optional<std::pair<quint64, quint64>>> checking_;
+    bool folderReplaced_ = false;
 };

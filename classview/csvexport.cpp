@@ -51,7 +51,7 @@ QByteArray classCsv(const ClassModel &model, const QList<int> &rows, QChar separ
             const QString text = model.exportText(row, column);
             cells << (column == ClassModel::Name ? withoutFormula(text) : text);
         }
-        cells << statusReason(model.status(row));
+        cells << statusReason(model.status(row), model.week(row));
         addRow(cells);
     }
     return "\xEF\xBB\xBF" + csv.toUtf8();

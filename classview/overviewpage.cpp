@@ -2,10 +2,13 @@
 
 #include "charts.h"
 #include "classmodel.h"
+#include "figurestable.h"
 #include "french.h"
+#include "statuswords.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,9 +21,13 @@ void replaceChart(QChartView *view, QChart *chart)
     delete old;
 }
 
-QString weekFigures(int games, int levels)
+// "64 parties (Bandes 51, Droite 9, Égales 4), 3 niveaux gagnés"
+QString weekFigures(int games, const QStringList &perActivity, int levels)
 {
-    return counted(games, QStringLiteral("partie"), QStringLiteral("parties")) + QStringLiteral(", ")
+    QString text = counted(games, QStringLiteral("partie"), QStringLiteral("parties"));
+    if (!perActivity.isEmpty())
+        text += QStringLiteral(" (") + perActivity.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return text + QStringLiteral(", ")
         + counted(levels, QStringLiteral("niveau gagné"), QStringLiteral("niveaux gagnés"));
 }
 
@@ -31,38 +38,83 @@ OverviewPage::OverviewPage(QWidget *parent)
     , week_(new QLabel(this))
     , levels_(new QChartView(this))
     , weeks_(new QChartView(this))
+    , levelsFigures_(new FiguresTable(this))
+    , weeksFigures_(new FiguresTable(this))
 {
     week_->setObjectName(QStringLiteral("classWeek"));
     levels_->setObjectName(QStringLiteral("levelsChart"));
     weeks_->setObjectName(QStringLiteral("weeksChart"));
+    levelsFigures_->setObjectName(QStringLiteral("levelsFigures"));
+    weeksFigures_->setObjectName(QStringLiteral("weeksFigures"));
     week_->setTextFormat(Qt::PlainText);
+    week_->setWordWrap(true);
     for (QChartView *view : {levels_, weeks_})
         view->setRenderHint(QPainter::Antialiasing);
-    // One above the other: the dates under ten weeks' bars need the window's width.
+    // One above the other, each with its figures beside it.
+    auto *charts = new QGridLayout;
+    charts->addWidget(levels_, 0, 0);
+    charts->addWidget(levelsFigures_, 0, 1);
+    charts->addWidget(weeks_, 1, 0);
+    charts->addWidget(weeksFigures_, 1, 1);
+    charts->setColumnStretch(0, 3);
+    charts->setColumnStretch(1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(week_);
-    layout->addWidget(levels_, 1);
-    layout->addWidget(weeks_, 1);
+    layout->addLayout(charts, 1);
 }
 
 QString OverviewPage::weekText() const { return week_->text(); }
 
 void OverviewPage::showFrom(const ClassModel &model, QDate today)
 {
-    std::vector<const PupilHistory *> pupils;
-    std::vector<const std::vector<PlayedGame> *> games;
+    const std::size_t activities = core::activities.size();
+    std::vector<std::vector<int>> levels(activities);
+    std::vector<std::vector<const std::vector<PlayedGame> *>> games(activities);
+    std::vector<int> thisWeek(activities, 0), lastWeek(activities, 0);
     WeekFigures week;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        pupils.push_back(model.pupil(row).history.get());
-        games.push_back(&model.games(row));
-        week += model.week(row);
-    }
-    week_->setText(typeset(QStringLiteral("Cette semaine : %1. La semaine dernière : %2.")
-                               .arg(weekFigures(week.gamesThisWeek, week.levelsThisWeek),
-                                    weekFigures(week.gamesLastWeek, week.levelsLastWeek))));
     const std::chrono::sys_days day = toSysDays(today);
-    const QDate firstMonday
-        = toQDate(std::chrono::year_month_day(startOfWeek(day) - std::chrono::weeks(weeksShown - 1)));
-    replaceChart(levels_, levelsChart(pupilsPerLevel(pupils)));
-    replaceChart(weeks_, weeksChart(gamesPerWeek(games, day, weeksShown), firstMonday));
+    const std::chrono::sys_days monday = startOfWeek(day);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const ClassFigures::Row &figures = model.figures(row);
+        week += figures.week;
+        for (const ClassFigures::Activity &activity : figures.activities) {
+            if (activity.level)
+                levels[activity.activity].push_back(*activity.level);
+            games[activity.activity].push_back(&activity.games);
+        }
+        for (const PlayedGame &game : figures.games) {
+            if (game.day && *game.day >= monday - std::chrono::weeks(1) && *game.day < monday + std::chrono::weeks(1))
+                ++(*game.day >= monday ? thisWeek : lastWeek)[game.activity];
+        }
+    }
+    const auto perActivity = [](const std::vector<int> &counts) {
+        QStringList parts;
+        for (std::size_t a = 0; a < counts.size(); ++a) {
+            if (counts[a] > 0)
+                parts << activityShortTitle(a) + QLatin1Char(' ') + frenchLocale().toString(counts[a]);
+        }
+        return parts;
+    };
+    QString text = QStringLiteral("Cette semaine : %1").arg(weekFigures(week.gamesThisWeek, perActivity(thisWeek),
+                                                                         week.levelsThisWeek));
+    if (week.leftEarlyThisWeek > 0)
+        text += QStringLiteral(", ")
+            + counted(week.leftEarlyThisWeek, QStringLiteral("quittée avant la fin"),
+                      QStringLiteral("quittées avant la fin"));
+    if (week.timeThisWeek.count() > 0)
+        text += QStringLiteral(", ") + durationText(week.timeThisWeek) + QStringLiteral(" de jeu");
+    text += QStringLiteral(". La semaine dernière : %1.")
+                .arg(weekFigures(week.gamesLastWeek, perActivity(lastWeek), week.levelsLastWeek));
+    week_->setText(typeset(text));
+    const QDate firstMonday = toQDate(std::chrono::year_month_day(monday - std::chrono::weeks(weeksShown - 1)));
+    std::vector<LevelCounts> counts;
+    std::vector<std::vector<int>> weeks;
+    for (std::size_t a = 0; a < activities; ++a) {
+        counts.push_back(pupilsPerLevel(levels[a], core::activities[a].lastLevel));
+        weeks.push_back(gamesPerWeek(games[a], day, weeksShown));
+    }
+    replaceChart(levels_, levelsChart(counts));
+    replaceChart(weeks_, weeksChart(weeks, firstMonday));
+    levelsFigures_->show(levelsTable(counts));
+    weeksFigures_->show(weeksTable(weeks, firstMonday));
 }

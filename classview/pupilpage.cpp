@@ -2,16 +2,22 @@
 
 #include "charts.h"
 #include "classmodel.h"
+#include "figurestable.h"
 #include "french.h"
+#include "gamesmodel.h"
+#include "lineslistmodel.h"
 #include "statuswords.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,19 +31,20 @@ void replaceChart(QChartView *view, QChart *chart)
     delete old;
 }
 
-// "« La droite graduée » : niveau 2 sur 3, 4 parties, meilleurs points : 12."
+// "« La droite graduée » : niveau 2 sur 4, 4 parties, meilleurs points : 12."
 QString activityFigures(const ClassFigures::Activity &activity)
 {
-    const QString name = QObject::tr("« %1 »").arg(activityText(activity.activity));
+    const core::ActivityRow &row = core::activities[activity.activity];
+    const QString name = QObject::tr("« %1 »").arg(activityTitle(activity.activity));
+    const int level = std::max(activity.level.value_or(1), 1);
+    const QString reached = level > row.lastLevel ? QObject::tr("a terminé les %1 niveaux").arg(row.lastLevel)
+                                                  : QObject::tr("niveau %1 sur %2").arg(level).arg(row.lastLevel);
     if (activity.games.empty())
-        return QObject::tr("%1 : pas encore jouée.").arg(name);
+        return QObject::tr("%1 : %2, pas encore jouée.").arg(name, reached);
     const auto byPoints = [](const PlayedGame &a, const PlayedGame &b) { return a.points < b.points; };
     const int best = std::max_element(activity.games.begin(), activity.games.end(), byPoints)->points;
-    const QString level = activity.level.value_or(1) > pupils::ownLevelLastLevel
-        ? QObject::tr("a terminé les %1 niveaux").arg(pupils::ownLevelLastLevel)
-        : QObject::tr("niveau %1 sur %2").arg(activity.level.value_or(1)).arg(pupils::ownLevelLastLevel);
     return QObject::tr("%1 : %2, %3, meilleurs points : %4.")
-        .arg(name, level, counted(qsizetype(activity.games.size()), QObject::tr("partie"), QObject::tr("parties")))
+        .arg(name, reached, counted(qsizetype(activity.games.size()), QObject::tr("partie"), QObject::tr("parties")))
         .arg(best);
 }
 
@@ -47,40 +54,76 @@ PupilPage::PupilPage(const QString &name, QWidget *parent)
     : QWidget(parent)
     , name_(name)
     , figures_(new QLabel(this))
+    , level_(new QPushButton(tr("Changer le niveau…"), this))
     , sheet_(new QPushButton(tr("Fiche de l'élève (PDF)…"), this))
-    , points_(new QChartView(this))
-    , level_(new QChartView(this))
-    , lines_(new QListWidget(this))
+    , pointsChart_(new QChartView(this))
+    , levelChart_(new QChartView(this))
+    , chartFigures_(new FiguresTable(this))
+    , gamesModel_(new GamesModel(this))
+    , games_(new QTableView(this))
+    , linesModel_(new LinesListModel(this))
+    , lines_(new QListView(this))
 {
     setObjectName(QStringLiteral("pupilPage"));
     figures_->setObjectName(QStringLiteral("pupilFigures"));
-    points_->setObjectName(QStringLiteral("pupilChart"));
-    level_->setObjectName(QStringLiteral("levelChart"));
+    pointsChart_->setObjectName(QStringLiteral("pupilChart"));
+    levelChart_->setObjectName(QStringLiteral("levelChart"));
+    chartFigures_->setObjectName(QStringLiteral("pupilChartFigures"));
+    games_->setObjectName(QStringLiteral("pupilGames"));
     lines_->setObjectName(QStringLiteral("pupilLines"));
+    level_->setObjectName(QStringLiteral("changeLevel"));
     sheet_->setObjectName(QStringLiteral("pupilSheet"));
-    for (QChartView *view : {points_, level_})
+    for (QChartView *view : {pointsChart_, levelChart_})
         view->setRenderHint(QPainter::Antialiasing);
     figures_->setWordWrap(true);
     figures_->setTextFormat(Qt::PlainText);
-    points_->setMinimumHeight(240);
-    level_->setMinimumHeight(170);
-    lines_->setMinimumWidth(260);
+    figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pointsChart_->setMinimumHeight(200);
+    levelChart_->setMinimumHeight(200);
+    games_->setModel(gamesModel_);
+    games_->setAccessibleName(tr("Parties, la plus récente en premier"));
+    games_->verticalHeader()->hide();
+    games_->verticalHeader()->setDefaultSectionSize(games_->fontMetrics().height() + 6);
+    games_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    games_->horizontalHeader()->setResizeContentsPrecision(100);
+    games_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    games_->setTabKeyNavigation(false);
+    games_->setWordWrap(false);
+    lines_->setModel(linesModel_);
+    lines_->setAccessibleName(tr("Lignes du fichier"));
+    lines_->setUniformItemSizes(true);
+    // Laid out a batch at a time: a file of a quarter of a million lines holds the window up for no layout.
+    lines_->setLayoutMode(QListView::Batched);
+    // The points end the line: a long activity's name gives way in its middle.
+    lines_->setTextElideMode(Qt::ElideMiddle);
     connect(sheet_, &QPushButton::clicked, this, [this] { emit sheetRequested(name_); });
+    connect(level_, &QPushButton::clicked, this, [this] { emit levelChangeRequested(name_); });
+
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(level_);
+    buttons->addWidget(sheet_);
+    buttons->addStretch();
     auto *top = new QHBoxLayout;
     top->addWidget(figures_, 1);
-    top->addWidget(sheet_, 0, Qt::AlignTop);
-    // The charts take the height; the file's lines stand beside them.
+    top->addLayout(buttons);
+    // The charts on the left; the games and the file's lines beside them.
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    auto *charts = new QWidget(splitter);
-    auto *chartsLayout = new QVBoxLayout(charts);
-    chartsLayout->setContentsMargins(0, 0, 0, 0);
-    chartsLayout->addWidget(points_, 3);
-    chartsLayout->addWidget(level_, 2);
+    // One chart at a time, each with the page's height: two of them beside the lists would leave
+    // their axes no room.
+    auto *charts = new QTabWidget(splitter);
+    charts->setObjectName(QStringLiteral("pupilCharts"));
+    charts->addTab(pointsChart_, tr("Points"));
+    charts->addTab(levelChart_, tr("Niveaux"));
+    charts->addTab(chartFigures_, tr("En chiffres"));
+    auto *lists = new QTabWidget(splitter);
+    lists->setObjectName(QStringLiteral("pupilLists"));
+    lists->addTab(games_, tr("Parties"));
+    lists->addTab(lines_, tr("Lignes du fichier"));
     splitter->addWidget(charts);
-    splitter->addWidget(lines_);
+    splitter->addWidget(lists);
     splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({3000, 1000}); // in proportion, whatever the page's width
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({3000, 2000}); // in proportion, whatever the page's width
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(splitter, 1);
@@ -91,58 +134,57 @@ QString PupilPage::name() const { return name_; }
 void PupilPage::showFrom(const ClassModel &model)
 {
     const int row = model.row(name_);
-    lines_->clear();
     if (row < 0) {
         figures_->setText(typeset(tr("Le fichier de « %1 » n'est plus un fichier d'élève du dossier.").arg(name_)));
         sheet_->setEnabled(false);
-        replaceChart(points_, new QChart);
-        replaceChart(level_, new QChart);
+        level_->setEnabled(false);
+        replaceChart(pointsChart_, new QChart);
+        replaceChart(levelChart_, new QChart);
+        chartFigures_->show({});
+        gamesModel_->setGames({});
+        linesModel_->setHistory({});
         return;
     }
     sheet_->setEnabled(true);
+    level_->setEnabled(true);
     const PupilEntry &pupil = model.pupil(row);
-    const PupilSummary &summary = model.summary(row);
-    const std::vector<PlayedGame> &games = model.games(row);
-    const QString level = summary.level > engine::lastLevel ? tr("a terminé les %1 niveaux").arg(engine::lastLevel)
-                                                            : tr("niveau %1").arg(summary.level);
-    QString text = tr("%1 — %2, %3, %4, meilleurs points : %5, moyenne des 5 dernières : %6, dernière partie : %7.")
-                       .arg(name_, level, counted(qsizetype(games.size()), tr("partie"), tr("parties")),
-                            counted(summary.promotions, tr("passage de niveau"), tr("passages de niveau")),
-                            model.text(row, ClassModel::BestPoints), model.text(row, ClassModel::Average),
-                            model.text(row, ClassModel::LastDate));
-    text += QLatin1Char('\n') + tr("État : %1. %2").arg(statusText(model.status(row)), statusReason(model.status(row)));
-    for (const ClassFigures::Activity &activity : model.activities(row))
+    const ClassFigures::Row &figures = model.figures(row);
+    QString text = tr("%1 — %2 (dont %3 de 10 points ou plus), meilleurs points : %4, moyenne des 5 dernières : "
+                      "%5, dernière partie : %6.")
+                       .arg(name_, counted(qsizetype(figures.games.size()), tr("partie"), tr("parties")),
+                            frenchLocale().toString(figures.promotions),
+                            model.text(row, ClassModel::BestPoints),
+                            figures.status.recentAverage ? pointsText(*figures.status.recentAverage)
+                                                         : QStringLiteral("—"),
+                            figures.games.empty() ? QStringLiteral("—") : gameDateText(figures.games.back()));
+    text += QLatin1Char('\n')
+        + tr("État : %1. %2").arg(statusText(figures.status), statusReason(figures.status, figures.week));
+    for (const ClassFigures::Activity &activity : figures.activities)
         text += QLatin1Char('\n') + activityFigures(activity);
     text += QLatin1Char('\n')
         + (pupil.journal
-               ? tr("Journal des parties : %1, celles à 0 point comprises.")
+               ? tr("Journal des parties : %1, celles à 0 point et celles quittées avant la fin comprises.")
                      .arg(counted(qsizetype(pupil.journal->entries.size()), tr("partie notée"), tr("parties notées")))
                : tr("Pas de journal des parties pour cet élève : seules les parties qui ont rapporté des "
                     "points sont connues."));
     const std::size_t unreadable = pupil.history->unreadableLines.size();
     if (unreadable > 0)
         text += QLatin1Char('\n')
-            + counted(qsizetype(unreadable), tr("ligne illisible, marquée ci-dessous."),
-                      tr("lignes illisibles, marquées ci-dessous."));
+            + counted(qsizetype(unreadable), tr("ligne illisible, marquée dans les lignes du fichier."),
+                      tr("lignes illisibles, marquées dans les lignes du fichier."));
     if (const QStringList twins = model.lookAlikes(row); !twins.isEmpty())
         text += QLatin1Char('\n')
             + tr("Doublon possible : « %1 » s'écrit comme ce nom (fichiers distincts).")
                   .arg(twins.join(QStringLiteral(" », « ")));
     figures_->setText(typeset(text));
-    const bool played = std::any_of(games.begin(), games.end(), [](const PlayedGame &game) { return game.day; });
-    points_->setVisible(played);
-    level_->setVisible(played);
-    replaceChart(points_, pointsChart(games));
-    replaceChart(level_, levelChart(games));
-    const auto &lines = pupil.history->lines;
-    const auto &bad = pupil.history->unreadableLines;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto *item = new QListWidgetItem(lineText(lines[i]), lines_);
-        if (std::find(bad.begin(), bad.end(), i) != bad.end()) {
-            item->setBackground(QColor(255, 220, 220));
-            item->setToolTip(
-                typeset(tr("Cette ligne ne se lit pas comme un résultat de partie : elle est montrée telle quelle.")));
-        }
-    }
+    const bool played
+        = std::any_of(figures.games.begin(), figures.games.end(), [](const PlayedGame &game) { return game.day; });
+    pointsChart_->setEnabled(played);
+    levelChart_->setEnabled(played);
+    replaceChart(pointsChart_, pointsChart(figures.activities));
+    replaceChart(levelChart_, levelChart(figures.activities));
+    chartFigures_->show(pointsTable(figures.activities));
+    gamesModel_->setGames(figures.games);
+    linesModel_->setHistory(pupil.history);
     lines_->scrollToBottom();
 }

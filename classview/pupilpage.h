@@ -1,16 +1,21 @@
 #pragma once
 
-// A pupil's page: the figures and the status in words, the pupil in each of the activities with
-// levels of their own, whether a journal of the games is kept, the charts of the strips' points
-// and level, and the file's lines as written, the lines that are no result line marked.
+// A pupil's page: the figures and the status in words, the pupil in each activity, whether a
+// journal of the games is kept; the charts of the points and levels of every activity with
+// their figures as a table; the games one by one (date and time, activity, level, points,
+// duration, left early) and the file's lines as written, the lines that are no result line marked.
 
 #include <QWidget>
 
 class ClassModel;
+class FiguresTable;
+class GamesModel;
+class LinesListModel;
 class QChartView;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
+class QTableView;
 
 class PupilPage : public QWidget
 {
@@ -26,12 +31,19 @@ public:
 signals:
     // The one-page sheet of this pupil is asked for.
     void sheetRequested(const QString &name);
+    // The teacher asks to set one of the pupil's levels.
+    void levelChangeRequested(const QString &name);
 
 private:
     QString name_;
     QLabel *figures_;
+    QPushButton *level_;
     QPushButton *sheet_;
-    QChartView *points_;
-    QChartView *level_;
-    QListWidget *lines_;
+    QChartView *pointsChart_;
+    QChartView *levelChart_;
+    FiguresTable *chartFigures_;
+    GamesModel *gamesModel_;
+    QTableView *games_;
+    LinesListModel *linesModel_;
+    QListView *lines_;
 };

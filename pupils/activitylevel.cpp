@@ -1,7 +1,9 @@
 #include "activitylevel.h"
 
+#include "core/activities.h"
 #include "progression.h"
 #include "resultline.h"
+#include "teacherlevel.h"
 #include "windows1252.h"
 
 #include <algorithm>
@@ -10,8 +12,14 @@ namespace pupils {
 
 int activityLevel(const std::vector<std::string> &fileLines, int activity, int lastLevel)
 {
+    const std::optional<std::size_t> row = core::activityRecording(activity);
     int reached = 1;
     for (const std::string &line : fileLines) {
+        if (const std::optional<TeacherLevel> set = parseTeacherLevelLine(line)) {
+            if (row && set->activity == *row)
+                reached = set->level;
+            continue;
+        }
         std::optional<ResultLine> game = parseResultLine(line);
         if (!game && !isUtf8(line))
             game = parseResultLine(utf8FromWindows1252(line));

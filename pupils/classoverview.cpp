@@ -1,17 +1,20 @@
 #include "classoverview.h"
 
-#include <algorithm>
+#include "progression.h"
 
-LevelCounts pupilsPerLevel(std::span<const PupilHistory *const> pupils)
+#include <algorithm>
+#include <set>
+#include <utility>
+
+LevelCounts pupilsPerLevel(std::span<const int> levels, int lastLevel)
 {
     LevelCounts counts;
-    for (const PupilHistory *pupil : pupils) {
-        if (!pupil->recognised)
-            continue;
-        if (pupil->level > engine::lastLevel)
+    counts.playing.assign(std::size_t(std::max(lastLevel, 1)), 0);
+    for (int level : levels) {
+        if (level > lastLevel)
             ++counts.finished;
         else
-            ++counts.playing[std::size_t(std::max(pupil->level, 1) - 1)];
+            ++counts.playing[std::size_t(std::max(level, 1) - 1)];
     }
     return counts;
 }
@@ -22,6 +25,8 @@ WeekFigures &WeekFigures::operator+=(const WeekFigures &other)
     gamesLastWeek += other.gamesLastWeek;
     levelsThisWeek += other.levelsThisWeek;
     levelsLastWeek += other.levelsLastWeek;
+    leftEarlyThisWeek += other.leftEarlyThisWeek;
+    timeThisWeek += other.timeThisWeek;
     return *this;
 }
 
@@ -31,13 +36,20 @@ WeekFigures weekFigures(std::span<const PlayedGame> games, std::chrono::sys_days
     const std::chrono::sys_days thisWeek = startOfWeek(today);
     const std::chrono::sys_days lastWeek = thisWeek - std::chrono::weeks(1);
     const std::chrono::sys_days nextWeek = thisWeek + std::chrono::weeks(1);
+    std::set<std::pair<std::size_t, int>> passed; // (activity, level)
     for (const PlayedGame &game : games) {
+        const bool gained
+            = game.points >= pupils::pointsToPass && passed.insert({game.activity, game.level}).second;
         if (!game.day || *game.day < lastWeek || *game.day >= nextWeek)
             continue;
         const bool current = *game.day >= thisWeek;
         ++(current ? figures.gamesThisWeek : figures.gamesLastWeek);
-        if (game.points >= pupils::pointsToPass)
+        if (gained)
             ++(current ? figures.levelsThisWeek : figures.levelsLastWeek);
+        if (current) {
+            figures.leftEarlyThisWeek += game.leftEarly ? 1 : 0;
+            figures.timeThisWeek += game.duration.value_or(std::chrono::seconds(0));
+        }
     }
     return figures;
 }

@@ -44,7 +44,9 @@ PupilHistory readPupilHistory(std::string_view bytes)
         std::optional<ResultLine> game = parseResultLine(line);
         if (!game && !pupils::isUtf8(line))
             game = parseResultLine(pupils::utf8FromWindows1252(line));
-        if (game)
+        if (std::optional<pupils::TeacherLevel> set = pupils::parseTeacherLevelLine(line))
+            history.teacherLevels.push_back(std::move(*set));
+        else if (game)
             (pupils::isStripsActivity(game->activity) ? history.games : history.otherActivityGames)
                 .push_back(std::move(*game));
         else if (!line.empty() && !(i == 2 && line == resultsHeader))

@@ -4,6 +4,7 @@
 
 #include "progression.h"
 #include "resultline.h"
+#include "teacherlevel.h"
 
 #include <chrono>
 #include <optional>
@@ -19,11 +20,13 @@ struct PupilHistory
     int level = 0; // the level the next game starts from, as the file stores it
     std::vector<std::string> lines; // every line, as written
     std::vector<ResultLine> games; // the result lines of the strips' games that can be read, in file order
-    // The result lines of the activities with levels of their own (pupils::ownLevelActivities),
-    // in file order: their levels are not the file's, so no figure of the strips counts them.
+    // The result lines of the other rows of core::activities, in file order: their levels are
+    // not the file's, so no figure of the strips counts them.
     std::vector<ResultLine> otherActivityGames;
+    // The levels a teacher set, in file order (pupils/teacherlevel.h).
+    std::vector<pupils::TeacherLevel> teacherLevels;
     // Indexes in `lines` of the lines after the two header lines that are neither
-    // "Tes résultats :", blank, nor a result line: shown as written and counted, never dropped.
+    // "Tes résultats :", blank, a result line nor a teacher's level: shown as written and counted, never dropped.
     std::vector<std::size_t> unreadableLines;
 };
 

@@ -7,8 +7,12 @@
 #include "classview/charts.h"
 #include "classview/classmodel.h"
 #include "classview/classreport.h"
+#include "classview/french.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDateTimeAxis>
 #include <QPdfWriter>
 
@@ -118,9 +122,11 @@ private slots:
         for (qsizetype i = 0; i < pages.size(); ++i)
             QCOMPARE(pages[i].last(), QStringLiteral("page %1 sur 6").arg(i + 1));
         QCOMPARE(pages[0][0], QStringLiteral("Suivi de la classe — École des Tilleuls — classe «\u00a0CM1 B\u00a0»"));
-        QVERIFY(pages[0][1].contains(QStringLiteral("Période\u00a0: du 01/09/2026 au 15/12/2026")));
-        QVERIFY(pages[0][1].contains(QStringLiteral("5 élèves, 11 parties sur la période")));
-        QVERIFY(pages[0].contains(QStringLiteral("1 n'a pas encore joué · 1 a terminé · 3 progressent.")));
+        QVERIFY(pages[0][1].contains(QStringLiteral("Du 01/09/2026 au 15/12/2026\u00a0: 5 élèves, 11 parties sur la période")));
+        // One colon in the sentence: the period is not said twice.
+        QCOMPARE(pages[0][1].count(QLatin1Char(':')), 1);
+        QVERIFY(pages[0].contains(
+            QStringLiteral("1 avec trop peu de parties · 1 n'a pas encore joué · 1 a terminé · 2 progressent.")));
         // No filter, nothing said of one.
         QVERIFY(!pages[0].join(QLatin1Char('\n')).contains(QStringLiteral("filtre")));
     }
@@ -144,9 +150,9 @@ private slots:
         QCOMPARE(page[1], QStringLiteral("École des Tilleuls — classe «\u00a0CM1 B\u00a0»"));
         QCOMPARE(page[2], QStringLiteral("Période\u00a0: du 09/12/2026 au 15/12/2026."));
         QVERIFY(page[3].startsWith(QStringLiteral("1 partie jouée sur la période, dont 0 de 10 points ou plus")));
-        QVERIFY(page[3].endsWith(QStringLiteral("Niveau actuel\u00a0: 3 sur 10.")));
-        QVERIFY(page.contains(QStringLiteral("10/12/2026\t3\t6")));
-        QVERIFY(!page.contains(QStringLiteral("08/12/2026\t3\t4")));
+        QVERIFY(page.contains(QStringLiteral("Les bandes unité\u00a0: 1 partie sur la période\u202f; niveau 3 sur 10.")));
+        QVERIFY(page.contains(QStringLiteral("10/12/2026\tLes bandes unité\t3\t6\t—\t—")));
+        QVERIFY(!page.join(QLatin1Char('\n')).contains(QStringLiteral("08/12/2026")));
         QCOMPARE(page.last(), "page 1 sur 1");
     }
 
@@ -155,10 +161,11 @@ private slots:
         const QList<QStringList> pages = pagesOf(
             [&](QPdfWriter &writer) { return paintPupilSheet(writer, model_, model_.row("Dylan"), options_); });
         QCOMPARE(pages.size(), 1);
-        QVERIFY(
-            pages[0].contains(QStringLiteral("Aucune partie jouée sur la période. Niveau actuel\u00a0: 1 sur 10.")));
-        // Nothing drawn after the words: no empty chart.
-        QCOMPARE(pages[0].size(), 7);
+        QVERIFY(pages[0].contains(QStringLiteral("Aucune partie jouée sur la période.")));
+        QVERIFY(pages[0].contains(
+            QStringLiteral("Les bandes unité\u00a0: aucune partie sur la période\u202f; niveau 1 sur 10.")));
+        // Nothing drawn after the words: no empty chart nor table.
+        QCOMPARE(pages[0].size(), 8);
         QVERIFY(pages[0].contains(QStringLiteral("Sans journal des parties\u00a0: les parties à 0 point ne sont pas "
                                                  "comptées.")));
         const QString path = dir_->path() + QStringLiteral("/fiche.pdf");
@@ -179,38 +186,43 @@ private slots:
             return paintReport(writer, model, {0, 1, 2}, options_);
         });
         QCOMPARE(pages.size(), 4);
-        // The summary: the strips' figures, then the level in each activity.
-        QVERIFY(pages[0].contains(QStringLiteral("In\u00e8s\tprogresse\t3\t3\t1\t1\t08/12/2026\t9,0\t—")));
-        QVERIFY(pages[0].contains(QStringLiteral("Jules\tprogresse\t1\t2\t—\t0\t—\t—\t—")));
-        QVERIFY(pages[0].contains(QStringLiteral("Kenza\ten difficulté\t2\tterminé\t1\t0\t24/11/2026\t2,0\t—")));
-        // Inès's page: one strips game in the period; the other activities' games labelled, by date.
+        // The summary: the level in each activity, then figures of every activity's games.
+        QVERIFY(pages[0].contains(
+            QStringLiteral("In\u00e8s\tprogresse\t3\t3\t1\t—\t4\t14/12/2026\t9,8\t1 partie, +1 niveau")));
+        QVERIFY(pages[0].contains(QStringLiteral("Jules\tprogresse\t1\t2\t—\t—\t3\t14/12/2026\t6,3\t2 parties")));
+        QVERIFY(pages[0].contains(QStringLiteral("Kenza\ten difficulté\t2\t4\t1\t—\t1\t15/12/2026\t3,2\t1 partie")));
+        // Inès's page: her games of the period, every activity in one table by date, each labelled.
         const QStringList &ines = pages[1];
-        QVERIFY(ines[2].startsWith(QStringLiteral("1 partie jouée sur la période")));
+        QVERIFY(ines[2].startsWith(QStringLiteral("4 parties jouées sur la période")));
         QVERIFY(
-            ines.contains(QStringLiteral("La droite graduée\u00a0: 2 parties sur la période\u202f; niveau 3 sur 3.")));
+            ines.contains(QStringLiteral("La droite graduée\u00a0: 2 parties sur la période\u202f; niveau 3 sur 4.")));
         QVERIFY(
-            ines.contains(QStringLiteral("Fractions égales\u00a0: 1 partie sur la période\u202f; niveau 1 sur 3.")));
-        QVERIFY(ines.contains(QStringLiteral("08/12/2026\t3\t6")));
-        const qsizetype ownTable = ines.indexOf(QStringLiteral("Date\tAutre activité\tNiveau\tPoints"));
-        QVERIFY(ownTable > ines.indexOf(QStringLiteral("08/12/2026\t3\t6")));
-        QCOMPARE(ines.mid(ownTable + 1, 3),
-                 QStringList({QStringLiteral("02/12/2026\tLa droite graduée\t1\t12"),
-                              QStringLiteral("03/12/2026\tFractions égales\t1\t4"),
-                              QStringLiteral("14/12/2026\tLa droite graduée\t2\t15")}));
-        QVERIFY(!ines.contains(QStringLiteral("02/12/2026\t1\t12")));
-        // Jules played no strips game: said so, no chart, his number line games listed.
+            ines.contains(QStringLiteral("Fractions égales\u00a0: 1 partie sur la période\u202f; niveau 1 sur 4.")));
+        const qsizetype table = ines.indexOf(QStringLiteral("Date\tActivité\tNiveau\tPoints\tDurée\tFin"));
+        QVERIFY(table > 0);
+        QCOMPARE(ines.mid(table + 1, 4),
+                 QStringList({QStringLiteral("02/12/2026\tLa droite graduée\t1\t12\t—\t—"),
+                              QStringLiteral("03/12/2026\tFractions égales\t1\t4\t—\t—"),
+                              QStringLiteral("08/12/2026\tLes bandes unité\t3\t6\t—\t—"),
+                              QStringLiteral("14/12/2026\tLa droite graduée\t2\t15\t—\t—")}));
+        // Under the charts, their figures: one row per activity played in the period.
+        QVERIFY(ines.contains(QStringLiteral("Activité\tParties\tPremière\tDernière\tMeilleurs points\tMoyenne\tNiveau")));
+        QVERIFY(ines.contains(
+            QStringLiteral("La droite graduée\t2\t02/12/2026\t14/12/2026\t15\t13,5 points\t3")));
+        // Jules played no strips game: his number line games are his page's.
         const QStringList &jules = pages[2];
-        QVERIFY(jules[2].startsWith(QStringLiteral("Aucune partie des bandes unité sur la période.")));
-        QVERIFY(jules.contains(QStringLiteral("14/12/2026\tLa droite graduée\t2\t8")));
+        QVERIFY(jules[2].startsWith(QStringLiteral("3 parties jouées sur la période")));
+        QVERIFY(jules.contains(QStringLiteral("14/12/2026\tLa droite graduée\t2\t8\t—\t—")));
         QVERIFY(!jules.join(QLatin1Char('\n')).contains(QStringLiteral("Fractions égales")));
-        // Kenza's number line game is out of the period; her level in it is said all the same.
-        QVERIFY(pages[3].contains(QStringLiteral(
-            "La droite graduée\u00a0: aucune partie sur la période\u202f; tous ses niveaux sont terminés.")));
-        QVERIFY(pages[3].contains(QStringLiteral("15/12/2026\tFractions égales\t1\t0")));
+        // Kenza's number line game is out of the period; her level in it is said all the same. Her
+        // journal's game tells its duration and how it ended.
+        QVERIFY(pages[3].contains(
+            QStringLiteral("La droite graduée\u00a0: aucune partie sur la période\u202f; niveau 4 sur 4.")));
+        QVERIFY(pages[3].contains(QStringLiteral("15/12/2026\tFractions égales\t1\t0\t5\u00a0min\tfinie")));
     }
 
-    // A pupil who played a lot still gets a sheet of one page: both tables cut to what fits,
-    // each saying how many games it leaves out.
+    // A pupil who played a lot still gets a sheet of one page: the table of games cut to the
+    // latest that fit, saying how many it leaves out.
     void longHistoryOnOnePage_data()
     {
         QTest::addColumn<int>("stripsGames");
@@ -241,14 +253,64 @@ private slots:
             = pagesOf([&](QPdfWriter &writer) { return paintPupilSheet(writer, model, 0, options_); });
         QCOMPARE(pages.size(), 1);
         const QString page = pages[0].join(QLatin1Char('\n'));
-        const qsizetype stripsRows = page.count(QStringLiteral("\t2\t5"));
+        const qsizetype stripsRows = page.count(QStringLiteral("\tLes bandes unité\t2\t5"));
         const qsizetype otherRows = page.count(QStringLiteral("\tFractions égales\t1\t6"));
-        QVERIFY(otherRows > 0);
-        QVERIFY(stripsGames == 0 || stripsRows > 0);
-        QCOMPARE(page.contains(QStringLiteral("des autres activités, plus anciennes")), otherRows < otherGames);
-        QCOMPARE(page.contains(QStringLiteral("de la période, plus anciennes")), stripsRows < stripsGames);
-        if (otherGames <= 2)
-            QCOMPARE(otherRows, qsizetype(otherGames));
+        QVERIFY(stripsRows + otherRows > 10);
+        // The latest games are those shown; the table says how many older ones it leaves out.
+        const QString last = frenchLocale().toString(
+            std::min(QDate(2026, 10, 1).addDays(std::max(stripsGames, otherGames) - 1), options_.to),
+            QLocale::ShortFormat);
+        QVERIFY(page.contains(last + QLatin1Char('\t')));
+        QCOMPARE(page.contains(QStringLiteral("de la période, plus anciennes")),
+                 stripsRows + otherRows < stripsGames + otherGames);
+        QVERIFY(stripsGames > 0 || stripsRows == 0);
+    }
+
+    // The PDF as a reader sees it: rendered to images and read back as text, every axis and
+    // cell whole, nothing cut short by an ellipsis.
+    void pdfReadBackWhole()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+            QSKIP("pdftotext and pdftoppm (poppler-utils) are needed");
+        const QString folder = dir_->path() + QStringLiteral("/CE2");
+        writeActivitiesClass(folder);
+        writeFixtureClass(folder);
+        ClassModel model;
+        model.setReading(readClassFolder(folder), fixtureToday);
+        QList<int> rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows << row;
+        const QString path = dir_->path() + QStringLiteral("/rapport.pdf");
+        QCOMPARE(writeReportPdf(path, model, rows, options_), std::nullopt);
+        QProcess text;
+        text.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60'000));
+        const QString read = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(!read.contains(QStringLiteral("…")) && !read.contains(QStringLiteral("...")), qPrintable(read));
+        for (const QString &whole : {QStringLiteral("a terminé les 10 niveaux"), QStringLiteral("Points de chaque partie"),
+                                     QStringLiteral("Niveau joué"), QStringLiteral("Seuil de passage (10 points)"),
+                                     QStringLiteral("La droite graduée"), QStringLiteral("Fractions égales"),
+                                     QStringLiteral("Meilleurs")})
+            QVERIFY2(read.contains(whole), qPrintable(whole));
+        // The points axis of a pupil's chart carries its title and its figures.
+        QVERIFY(read.contains(QStringLiteral("Points")));
+        QProcess render;
+        render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), path,
+                                dir_->path() + QStringLiteral("/page")});
+        QVERIFY(render.waitForFinished(60'000));
+        QCOMPARE(render.exitCode(), 0);
+        const QStringList images = QDir(dir_->path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+        QCOMPARE(images.size(), 1 + rows.size());
+        // A page drawn, not left blank.
+        const QImage first(dir_->path() + QLatin1Char('/') + images.first());
+        QVERIFY(!first.isNull());
+        bool ink = false;
+        for (int y = 0; y < first.height() && !ink; y += 2)
+            for (int x = 0; x < first.width() && !ink; x += 2)
+                ink = qGray(first.pixel(x, y)) < 100;
+        QVERIFY(ink);
     }
 
     void pdfUnwritable()
@@ -261,9 +323,9 @@ private slots:
     void pointsAgainstDates()
     {
         const int bruno = model_.row(QStringLiteral("Bruno"));
-        std::unique_ptr<QChart> chart(pointsChart(model_.games(bruno)));
+        std::unique_ptr<QChart> chart(pointsChart(model_.figures(bruno).activities));
         render(chart.get());
-        QCOMPARE(datedPoints(chart.get(), "Points"),
+        QCOMPARE(datedPoints(chart.get(), "Bandes"),
                  QStringList({"2026-11-20=2", "2026-11-23=4", "2026-11-27=6", "2026-12-01=8", "2026-12-04=5"}));
         // The pass mark spans the axis and is drawn last, over the points.
         QCOMPARE(chart->series().last()->name(), QStringLiteral("Seuil de passage (10 points)"));
@@ -280,10 +342,10 @@ private slots:
     void levelOnItsOwnChart()
     {
         const int alice = model_.row(QStringLiteral("Alice"));
-        std::unique_ptr<QChart> chart(levelChart(model_.games(alice)));
+        std::unique_ptr<QChart> chart(levelChart(model_.figures(alice).activities));
         render(chart.get());
         // A step at each change of level, on the day of the change.
-        QCOMPARE(datedPoints(chart.get(), "Niveau"),
+        QCOMPARE(datedPoints(chart.get(), "Bandes"),
                  QStringList(
                      {"2026-12-01=1", "2026-12-03=1", "2026-12-03=2", "2026-12-08=2", "2026-12-08=3", "2026-12-10=3"}));
         QCOMPARE(chart->series().size(), 1);
@@ -294,7 +356,7 @@ private slots:
         LevelCounts counts;
         counts.playing = {2, 1, 0, 0, 0, 0, 0, 0, 0, 1};
         counts.finished = 3;
-        std::unique_ptr<QChart> levels(levelsChart(counts));
+        std::unique_ptr<QChart> levels(levelsChart({counts}));
         render(levels.get());
         auto *bars = qobject_cast<QBarSeries *>(levels->series().value(0));
         QVERIFY(bars);
@@ -304,9 +366,9 @@ private slots:
             values << bars->barSets()[0]->at(i);
         QCOMPARE(values, QList<qreal>({2, 1, 0, 0, 0, 0, 0, 0, 0, 1, 3}));
 
-        std::unique_ptr<QChart> weeks(weeksChart({0, 3, 5}, QDate(2026, 11, 30)));
+        std::unique_ptr<QChart> weeks(weeksChart({{0, 3, 5}}, QDate(2026, 11, 30)));
         render(weeks.get());
-        auto *weekBars = qobject_cast<QBarSeries *>(weeks->series().value(0));
+        auto *weekBars = qobject_cast<QAbstractBarSeries *>(weeks->series().value(0));
         QVERIFY(weekBars);
         QCOMPARE(weekBars->barSets()[0]->at(2), 5.0);
     }

@@ -59,46 +59,26 @@ private slots:
         // points, meilleurs, moyenne des 5 dernières, passages de niveau, jours depuis, cette semaine, la semaine
         // dernière, lignes illisibles.
         QTest::newRow("two promotions, then two games last week")
-            << "Alice" << QStringList{"Alice", "progresse", "3", "—", "—", "4",         "10/12/2026", "6",
-                                      "12",    "8,0",       "2", "5", "—", "2 parties", "0"};
+            << "Alice"
+            << QStringList{"Alice", "progresse", "3", "—", "—", "—", "4", "10/12/26", "6",
+                           "12",    "8,0",       "2", "5", "—", "—", "—", "2",  "0"};
         QTest::newRow("five games without a promotion, averaging 5, two unreadable lines")
-            << "Bruno" << QStringList{"Bruno", "progresse", "1", "—",  "—", "5", "04/12/2026", "5",
-                                      "8",     "5,0",       "0", "11", "—", "—", "2"};
-        QTest::newRow("US dates, past the last level") << QStringLiteral("Chlo\u00e9")
-                                                       << QStringList{QStringLiteral("Chlo\u00e9"),
-                                                                      "a terminé les 10 niveaux",
-                                                                      "terminé",
-                                                                      "—",
-                                                                      "—",
-                                                                      "2",
-                                                                      "14/12/2026",
-                                                                      "100",
-                                                                      "100",
-                                                                      "54,5",
-                                                                      "1",
-                                                                      "1",
-                                                                      "1 partie, +1 niveau",
-                                                                      "1 partie",
-                                                                      "0"};
-        QTest::newRow("new pupil")
-            << "Dylan"
-            << QStringList{"Dylan", "n'a pas encore joué", "1", "—", "—", "0", "—", "—", "—", "—", "0", "—", "—", "—",
+            << "Bruno"
+            << QStringList{"Bruno", "progresse", "1",  "—", "—", "—", "5", "04/12/26", "5",
+                           "8",     "5,0",       "0", "11", "—", "—", "—", "—", "2"};
+        QTest::newRow("US dates, past the last level")
+            << QStringLiteral("Chlo\u00e9")
+            << QStringList{QStringLiteral("Chlo\u00e9"), "a terminé les 10 niveaux", "terminé", "—", "—", "—", "2",
+                           "14/12/26", "100", "100", "54,5", "1", "1", "1 (+1)", "—", "—", "1",
                            "0"};
-        QTest::newRow("date that is no date") << QStringLiteral("=Zo\u00e9") << QStringList{QStringLiteral("=Zo\u00e9"),
-                                                                                            "progresse",
-                                                                                            "2",
-                                                                                            "—",
-                                                                                            "—",
-                                                                                            "1",
-                                                                                            "mardi",
-                                                                                            "11",
-                                                                                            "11",
-                                                                                            "11,0",
-                                                                                            "1",
-                                                                                            "—",
-                                                                                            "—",
-                                                                                            "—",
-                                                                                            "0"};
+        QTest::newRow("new pupil") << "Dylan"
+                                   << QStringList{"Dylan", "n'a pas encore joué", "1", "—", "—", "—", "0", "—", "—",
+                                                  "—",     "—",                   "0", "—", "—", "—", "—", "—", "0"};
+        // One game decides nothing, whatever its points.
+        QTest::newRow("date that is no date")
+            << QStringLiteral("=Zo\u00e9")
+            << QStringList{QStringLiteral("=Zo\u00e9"), "trop peu de parties", "2", "—", "—", "—", "1", "—", "11", "11",
+                           "11,0", "1", "—", "—", "—", "—", "—", "0"};
     }
 
     void figures()
@@ -114,7 +94,7 @@ private slots:
         QCOMPARE(shown, cells);
         // The reason of the status is at hand on every cell of the row.
         QCOMPARE(model_.index(row, ClassModel::Level).data(Qt::ToolTipRole).toString(),
-                 statusReason(model_.status(row)));
+                 statusReason(model_.status(row), model_.week(row)));
     }
 
     // Games of "La droite graduée" and "Fractions égales" give the levels of their own columns and
@@ -124,32 +104,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("levels of their own, strips' figures untouched")
+        QTest::newRow("every activity in the figures")
             << QStringLiteral("In\u00e8s")
-            << QStringList{QStringLiteral("In\u00e8s"),
-                           "progresse",
-                           "3",
-                           "3",
-                           "1",
-                           "2",
-                           "08/12/2026",
-                           "6",
-                           "12",
-                           "9,0",
-                           "1",
-                           "1",
-                           "—",
-                           "1 partie",
-                           "0"}
-            << "Moyenne de 9,0 points sur les dernières parties.";
+            << QStringList{QStringLiteral("In\u00e8s"), "progresse", "3", "3", "1", "—", "5", "14/12/26", "15", "15",
+                           "9,8", "3", "1", "1 (+1)", "—", "—", "1", "0"}
+            << typeset(QStringLiteral("Moyenne de 9,8 points sur les 5 dernières parties. Cette semaine : 1 partie."));
         QTest::newRow("number line at level 2 only, one line hand-edited")
             << "Jules"
-            << QStringList{"Jules", "progresse", "1", "2", "—", "0", "—", "—", "—", "—", "0", "1", "—", "—", "0"}
-            << "Joue aux autres activités, pas encore aux bandes unité.";
-        QTest::newRow("number line finished, equal fractions in the journal only")
-            << "Kenza" << QStringList{"Kenza", "en difficulté", "2", "terminé", "1", "3", "24/11/2026", "3",
-                                      "3",     "2,0",           "0", "0",       "—", "—", "0"}
-            << "Moyenne de 2,0 points sur les dernières parties, bien en dessous des 10 points du passage de niveau.";
+            << QStringList{"Jules", "progresse", "1", "2", "—", "—", "3", "14/12/26", "8",
+                           "8",     "6,3",       "0", "1", "2", "—", "—", "1", "0"}
+            << typeset(QStringLiteral("Moyenne de 6,3 points sur les 3 dernières parties. Cette semaine : 2 parties."));
+        QTest::newRow("number line passed, equal fractions in the journal only")
+            << "Kenza"
+            << QStringList{"Kenza", "en difficulté", "2", "4", "1", "—", "5", "15/12/26", "0",
+                           "10",    "3,2",           "1", "0", "1", "—", QStringLiteral("5\u00a0min"), "—", "0"}
+            << typeset(QStringLiteral("Moyenne de 3,2 points sur les 5 dernières parties, bien en dessous des 10 points du passage de niveau. Cette semaine : 1 partie, 5\u00a0min de jeu."));
     }
 
     void otherActivities()
@@ -167,7 +136,7 @@ private slots:
         for (int column = 0; column < ClassModel::ColumnCount; ++column)
             shown << model.index(row, column).data().toString();
         QCOMPARE(shown, cells);
-        QCOMPARE(statusReason(model.status(row)), reason);
+        QCOMPARE(statusReason(model.status(row), model.week(row)), reason);
     }
 
     void otherActivitiesApartFromTheStrips()
@@ -191,23 +160,25 @@ private slots:
         for (int row : filter.rows())
             atTwo << model.pupil(row).name;
         QCOMPARE(atTwo, QStringList({"Kenza"}));
-        std::vector<const PupilHistory *> pupils;
-        for (const PupilEntry &entry : reading.entries)
-            pupils.push_back(entry.history.get());
-        QCOMPARE(pupilsPerLevel(pupils).playing[0], 1);
+        std::vector<int> levels;
+        for (int row = 0; row < model.rowCount(); ++row)
+            levels.push_back(model.level(row));
+        QCOMPARE(pupilsPerLevel(levels, core::stripsGame().lastLevel).playing[0], 1);
         // Sorted by the number line's level: never played lowest, finished highest.
         QSortFilterProxyModel proxy;
         proxy.setSourceModel(&model);
         proxy.setSortRole(ClassModel::SortRole);
-        proxy.sort(ClassModel::EqualFractionsLevel, Qt::AscendingOrder);
+        proxy.sort(ClassModel::activityColumn(2), Qt::AscendingOrder);
         QCOMPARE(proxy.index(0, ClassModel::Name).data().toString(), "Jules");
-        proxy.sort(ClassModel::NumberLineLevel, Qt::DescendingOrder);
+        proxy.sort(ClassModel::activityColumn(1), Qt::DescendingOrder);
         QCOMPARE(proxy.index(0, ClassModel::Name).data().toString(), "Kenza");
-        // The export gives the levels whole, nothing for an activity never played.
+        // The export gives the levels whole, nothing for an activity never played; the games,
+        // the last date and the status count every activity: Jules plays the number line only,
+        // Kenza's last game is the journal's equal fractions game of 0 points.
         filter.setLevel(std::nullopt);
         const QByteArray csv = classCsv(model, filter.rows(), QLatin1Char(';'));
-        QVERIFY(csv.contains("\r\nJules;progresse;1;2;;0;;;;;0;1;;;0;Joue aux autres activit\xC3\xA9s"));
-        QVERIFY(csv.contains("\r\nKenza;en difficult\xC3\xA9;2;termin\xC3\xA9;1;3;2026-11-24;"));
+        QVERIFY(csv.contains("\r\nJules;progresse;1;2;;;3;2026-12-14;8;8;6,3;0;1;"));
+        QVERIFY(csv.contains("\r\nKenza;en difficult\xC3\xA9;2;4;1;;5;2026-12-15;0;10;3,2;1;0;1 partie;"));
     }
 
     void sortedByValueNotText()
@@ -235,22 +206,27 @@ private slots:
         ClassFilter filter(&model_);
         filter.sort(ClassModel::Name);
         const QByteArray nbsp = "\xC2\xA0";
+        const QByteArray guillemets = "\xC2\xAB" + nbsp;
+        const QByteArray closing = nbsp + "\xC2\xBB";
         const QByteArray expected
-            = "\xEF\xBB\xBF"
-              "\xC3\x89l\xC3\xA8ve;\xC3\x89tat;Niveau;Droite gradu\xC3\xA9\x65;Fractions "
-              "\xC3\xA9gales;Parties;Derni\xC3\xA8re partie;Derniers points;"
-              "Meilleurs points;Moyenne des 5;Passages de niveau;Jours depuis;Cette semaine;Semaine derni\xC3\xA8re;"
-              "Lignes illisibles;Raison\r\n"
-              "'=Zo\xC3\xA9;progresse;2;;;1;mardi;11;11;11,0;1;;;;0;Moyenne de 11,0 points sur les derni\xC3\xA8res "
+            = "\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;\xC3\x89tat;Niveau \xC3\xA0 " + guillemets + "Les bandes unit\xC3\xA9"
+            + closing + ";Niveau \xC3\xA0 " + guillemets + "La droite gradu\xC3\xA9\x65" + closing + ";Niveau \xC3\xA0 "
+            + guillemets + "Fractions \xC3\xA9gales" + closing + ";Niveau \xC3\xA0 " + guillemets
+            + "Comparer des fractions" + closing
+            + ";Parties;Derni\xC3\xA8re partie;Derniers points;Meilleurs points;Moyenne des 5 derni\xC3\xA8res parties;"
+              "Parties de 10 points ou plus;Jours depuis la derni\xC3\xA8re partie;Parties cette semaine (niveaux gagn\xC3\xA9s);Parties quitt\xC3\xA9\x65s "
+              "cette semaine;Temps de jeu cette semaine;Parties la semaine derni\xC3\xA8re (niveaux gagn\xC3\xA9s);Lignes illisibles;Raison\r\n"
+              "'=Zo\xC3\xA9;trop peu de parties;2;;;;1;;11;11;11,0;1;;;;;;0;1 partie"
+            + nbsp + ": trop peu pour juger (3 parties au moins), moyenne de 11 points.\r\n"
+              "Alice;progresse;3;;;;4;2026-12-10;6;12;8,0;2;5;;;;2 parties;0;Moyenne de 8 points sur les 4 "
+              "derni\xC3\xA8res parties.\r\n"
+              "Bruno;progresse;1;;;;5;2026-12-04;5;8;5,0;0;11;;;;;2;Moyenne de 5 points sur les 5 derni\xC3\xA8res "
               "parties.\r\n"
-              "Alice;progresse;3;;;4;2026-12-10;6;12;8,0;2;5;;2 parties;0;Moyenne de 8,0 points sur les "
-              "derni\xC3\xA8res "
-              "parties.\r\n"
-              "Bruno;progresse;1;;;5;2026-12-04;5;8;5,0;0;11;;;2;Moyenne de 5,0 points sur les derni\xC3\xA8res "
-              "parties.\r\n"
-              "Chlo\xC3\xA9;a termin\xC3\xA9 les 10 niveaux;termin\xC3\xA9;;;2;2026-12-14;100;100;54,5;1;1;"
-              "1 partie, +1 niveau;1 partie;0;A pass\xC3\xA9 le niveau 10, le dernier du jeu.\r\n"
-              "Dylan;n'a pas encore jou\xC3\xA9;1;;;0;;;;;0;;;;0;Aucune partie enregistr\xC3\xA9"
+              "Chlo\xC3\xA9;a termin\xC3\xA9 les 10 niveaux;termin\xC3\xA9;;;;2;2026-12-14;100;100;54,5;1;1;"
+              "1 partie, +1 niveau;;;1 partie;0;A pass\xC3\xA9 le niveau 10 des bandes unit\xC3\xA9, le dernier. Cette "
+              "semaine"
+            + nbsp + ": 1 partie.\r\n"
+              "Dylan;n'a pas encore jou\xC3\xA9;1;;;;0;;;;;0;;;;;;0;Aucune partie enregistr\xC3\xA9"
               "e.\r\n";
         const QByteArray actual = classCsv(model_, filter.rows(), QLatin1Char(';'));
         QCOMPARE(actual.split('\n'), expected.split('\n'));
@@ -270,7 +246,7 @@ private slots:
         writeBytes(folder_ + QStringLiteral("/Jean, \"Jo\""), pupilFile(1, {}));
         model_.setReading(readClassFolder(folder_), fixtureToday);
         QVERIFY(classCsv(model_, {model_.row(QStringLiteral("Jean, \"Jo\""))}, QLatin1Char(','))
-                    .contains("\r\n\"Jean, \"\"Jo\"\"\",n'a pas encore jou\xC3\xA9,1,,,0,"));
+                    .contains("\r\n\"Jean, \"\"Jo\"\"\",n'a pas encore jou\xC3\xA9,1,,,,0,"));
     }
 
     void changedFilesReadAgain()
@@ -347,8 +323,8 @@ private slots:
         QCOMPARE(model.text(eloise, ClassModel::LastPoints), "0");
         QCOMPARE(model.text(eloise, ClassModel::DaysSince), "0");
         QCOMPARE(model.text(eloise, ClassModel::Status), QStringLiteral("en difficulté"));
-        QCOMPARE(model.text(eloise, ClassModel::ThisWeek), "2 parties");
-        QCOMPARE(model.text(eloise, ClassModel::LastWeek), "2 parties");
+        QCOMPARE(model.text(eloise, ClassModel::ThisWeek), "2");
+        QCOMPARE(model.exportText(eloise, ClassModel::LastWeek), "2 parties");
         QVERIFY(!model.pupil(model.row("Lucas")).journal);
         // A game of no points changes the journal alone: the pupil is read again all the same.
         const ClassReading first = readClassFolder(folder);
@@ -379,7 +355,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         model_.setReading(reading_, fixtureToday);
         const int alice = model_.row("Alice");
-        QCOMPARE(model_.text(alice, ClassModel::LastDate), "10/12/2026");
+        QCOMPARE(model_.text(alice, ClassModel::LastDate), "10/12/26");
         QCOMPARE(model_.text(alice, ClassModel::Average), "8,0");
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     }

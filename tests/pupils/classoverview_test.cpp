@@ -2,6 +2,7 @@
 // pupil's week at a glance from the games of the file and of the journal.
 
 #include "pupils/classoverview.h"
+#include "core/activities.h"
 #include "pupils/playedgame.h"
 
 #include <QTest>
@@ -18,14 +19,6 @@ PupilHistory pupil(int level, const std::vector<std::string> &dates)
     for (const std::string &date : dates)
         file += resultLine(date, level, 1, 5) + "\r\n";
     return readPupilHistory(file);
-}
-
-std::vector<const PupilHistory *> pointers(const std::vector<PupilHistory> &pupils)
-{
-    std::vector<const PupilHistory *> all;
-    for (const PupilHistory &pupil : pupils)
-        all.push_back(&pupil);
-    return all;
 }
 
 QList<int> toList(const auto &counts) { return QList<int>(counts.begin(), counts.end()); }
@@ -56,16 +49,14 @@ class ClassOverviewTest : public QObject
 private slots:
     void levels()
     {
-        const std::vector<PupilHistory> pupils{pupil(1, {}),
-                                               pupil(3, {}),
-                                               pupil(3, {}),
-                                               pupil(10, {}),
-                                               pupil(11, {}),
-                                               pupil(0, {}),
-                                               readPupilHistory("pas un élève")};
-        const LevelCounts counts = pupilsPerLevel(pointers(pupils));
+        const std::vector<int> levels{1, 3, 3, 10, 11, 0};
+        const LevelCounts counts = pupilsPerLevel(levels, 10);
         QCOMPARE(toList(counts.playing), QList<int>({2, 0, 2, 0, 0, 0, 0, 0, 0, 1}));
         QCOMPARE(counts.finished, 1);
+        // An activity of four levels: its fifth is finished.
+        const LevelCounts four = pupilsPerLevel(std::vector<int>{4, 5, 2}, 4);
+        QCOMPARE(toList(four.playing), QList<int>({0, 1, 0, 1}));
+        QCOMPARE(four.finished, 1);
     }
 
     void weeks()
@@ -84,23 +75,30 @@ private slots:
     void weekAtAGlance_data()
     {
         QTest::addColumn<QList<int>>("daysAgo");
+        QTest::addColumn<QList<int>>("levels");
         QTest::addColumn<QList<int>>("points");
         QTest::addColumn<QList<int>>("figures"); // games this week, last week, levels this week, last week
         // Today is Wednesday: Monday is 2 days ago, last week's Monday 9 days ago.
-        QTest::newRow("none") << QList<int>{} << QList<int>{} << QList<int>{0, 0, 0, 0};
-        QTest::newRow("monday and sunday apart") << QList<int>{2, 3} << QList<int>{12, 4} << QList<int>{1, 1, 1, 0};
+        QTest::newRow("none") << QList<int>{} << QList<int>{} << QList<int>{} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("monday and sunday apart")
+            << QList<int>{2, 3} << QList<int>{3, 3} << QList<int>{12, 4} << QList<int>{1, 1, 1, 0};
         QTest::newRow("older weeks and future dates left out")
-            << QList<int>{10, 9, -5, 0} << QList<int>{10, 11, 10, 0} << QList<int>{1, 1, 0, 1};
+            << QList<int>{10, 9, -5, 0} << QList<int>{3, 4, 5, 6} << QList<int>{10, 11, 10, 0}
+            << QList<int>{1, 1, 0, 1};
+        // A pupil who finished, or plays a level below her own, passes a level already passed.
+        QTest::newRow("a level passed again is no level gained")
+            << QList<int>{9, 1, 0} << QList<int>{10, 10, 10} << QList<int>{12, 15, 10} << QList<int>{2, 1, 0, 1};
     }
 
     void weekAtAGlance()
     {
         QFETCH(QList<int>, daysAgo);
+        QFETCH(QList<int>, levels);
         QFETCH(QList<int>, points);
         QFETCH(QList<int>, figures);
         std::vector<PlayedGame> games;
         for (qsizetype i = 0; i < daysAgo.size(); ++i)
-            games.push_back({today - days(daysAgo[i]), 3, points[i]});
+            games.push_back({today - days(daysAgo[i]), levels[i], points[i]});
         const WeekFigures week = weekFigures(games, today);
         QCOMPARE(QList<int>({week.gamesThisWeek, week.gamesLastWeek, week.levelsThisWeek, week.levelsLastWeek}),
                  figures);
@@ -145,10 +143,36 @@ private slots:
             return days;
         };
         QCOMPARE(shown(playedGames(file, &journal)), QList<int>({30, 5, 7, 5, 9, 11}));
-        QCOMPARE(shown(activityGames(file, &journal, 3)), QList<int>({1, 12, 7, 4, 8, 0}));
-        QCOMPARE(shown(activityGames(file, &journal, 4)), QList<int>({7, 0}));
-        QCOMPARE(shown(activityGames(file, nullptr, 3)), QList<int>({1, 12, 7, 4}));
-        QVERIFY(activityGames(file, nullptr, 4).empty());
+        QCOMPARE(shown(activityGames(file, &journal, 1)), QList<int>({1, 12, 7, 4, 8, 0}));
+        QCOMPARE(shown(activityGames(file, &journal, 2)), QList<int>({7, 0}));
+        QCOMPARE(shown(activityGames(file, nullptr, 1)), QList<int>({1, 12, 7, 4}));
+        QVERIFY(activityGames(file, nullptr, 2).empty());
+        // All of them in one list, by day then by the journal's time: the file's games of a day
+        // before the journal's.
+        const std::vector<PlayedGame> all = mergedGames(
+            {playedGames(file, &journal), activityGames(file, &journal, 1), activityGames(file, &journal, 2)});
+        QCOMPARE(shown(all), QList<int>({30, 5, 1, 12, 7, 5, 7, 4, 7, 0, 8, 0, 9, 11}));
+    }
+
+    // The journal alone knows the games left early and how long each game lasted: this week's
+    // count, whatever their activity.
+    void leftEarlyAndTimeThisWeek()
+    {
+        pupils::Journal journal;
+        journal.entries = {journalled(2026y / December / 11, 0), journalled(2026y / December / 14, 3, 3),
+                           journalled(2026y / December / 15, 0), journalled(2026y / December / 16, 0, 5)};
+        journal.entries[0].end = journal.entries[1].end = journal.entries[3].end = pupils::JournalEntry::End::LeftEarly;
+        journal.entries[1].duration = 31s;
+        journal.entries[3].duration = 92s;
+        const PupilHistory file = pupil(1, {});
+        std::vector<std::vector<PlayedGame>> perActivity;
+        for (std::size_t activity = 0; activity < core::activities.size(); ++activity)
+            perActivity.push_back(activityGames(file, &journal, activity));
+        const WeekFigures week = weekFigures(mergedGames(perActivity), today);
+        QCOMPARE(week.gamesThisWeek, 3);
+        QCOMPARE(week.gamesLastWeek, 1);
+        QCOMPARE(week.leftEarlyThisWeek, 2);
+        QCOMPARE(week.timeThisWeek, 31s + 120s + 92s);
     }
 
     void startOfWeek()

@@ -58,7 +58,15 @@ private slots:
         QTest::newRow("falling but still above the pass mark")
             << 6 << QList<int>{15, 15, 15, 15, 15, 11, 11, 11, 11, 11} << 0 << Kind::Progressing << 11.0 << false;
         QTest::newRow("two low games tell nothing yet")
-            << 1 << QList<int>{0, 1} << 0 << Kind::Progressing << 0.5 << false;
+            << 1 << QList<int>{0, 1} << 0 << Kind::TooFewGames << 0.5 << false;
+        QTest::newRow("three games are judged") << 1 << QList<int>{2, 1, 2} << 0 << Kind::Struggling << 5.0 / 3 << false;
+        // A level kept for 22 days over 22 games, none passed, the average above the difficulty.
+        QTest::newRow("long plateau")
+            << 6 << QList<int>(22, 6) << 0 << Kind::Stagnating << 6.0 << false;
+        QTest::newRow("plateau too short in days")
+            << 6 << QList<int>(20, 6) << 0 << Kind::Progressing << 6.0 << false;
+        QTest::newRow("a low plateau is a difficulty first")
+            << 6 << QList<int>(22, 3) << 0 << Kind::Struggling << 3.0 << false;
     }
 
     void status()
@@ -79,8 +87,8 @@ private slots:
             QCOMPARE(*status.daysInactive, lastDaysAgo);
     }
 
-    // Games of the number line or equal fractions activities tell that the pupil plays, never
-    // how the strips go.
+    // Games of every activity count: the pass mark is the same in all of them, and a pupil who
+    // plays only the other activities is judged on them.
     void otherActivities_data()
     {
         QTest::addColumn<int>("level");
@@ -91,19 +99,21 @@ private slots:
         QTest::addColumn<PupilStatus::Kind>("kind");
         QTest::addColumn<double>("recent");
         using Kind = PupilStatus::Kind;
-        QTest::newRow("other activities only: has played")
-            << 1 << QList<int>{} << 0 << QList<int>{4, 12} << 1 << Kind::Progressing << -1.0;
+        QTest::newRow("other activities only, two games")
+            << 1 << QList<int>{} << 0 << QList<int>{4, 12} << 1 << Kind::TooFewGames << 8.0;
+        QTest::newRow("other activities only, low points")
+            << 1 << QList<int>{} << 0 << QList<int>{3, 0, 2, 0, 3, 1} << 0 << Kind::Struggling << 1.2;
         QTest::newRow("other activities only, long ago")
-            << 1 << QList<int>{} << 0 << QList<int>{4} << 20 << Kind::Inactive << -1.0;
+            << 1 << QList<int>{} << 0 << QList<int>{4} << 20 << Kind::Inactive << 4.0;
         QTest::newRow("strips left, other activities played")
-            << 3 << QList<int>{8, 8, 8} << 20 << QList<int>{5} << 2 << Kind::Progressing << 8.0;
-        QTest::newRow("both left") << 3 << QList<int>{8, 8, 8} << 20 << QList<int>{5} << 16 << Kind::Inactive << 8.0;
-        QTest::newRow("low other points in no average")
-            << 3 << QList<int>{8, 8, 8} << 0 << QList<int>{0, 0, 0, 0, 0} << 0 << Kind::Progressing << 8.0;
-        QTest::newRow("high other points hide no difficulty")
-            << 3 << QList<int>{2, 1, 2} << 0 << QList<int>{15, 15, 15, 15, 15} << 0 << Kind::Struggling << 5.0 / 3;
+            << 3 << QList<int>{8, 8, 8} << 20 << QList<int>{5} << 2 << Kind::Progressing << 7.25;
+        QTest::newRow("both left") << 3 << QList<int>{8, 8, 8} << 20 << QList<int>{5} << 16 << Kind::Inactive << 7.25;
+        QTest::newRow("low points of another activity count")
+            << 3 << QList<int>{8, 8, 8} << 0 << QList<int>{0, 0, 0, 0, 0} << 0 << Kind::Struggling << 3.2;
+        QTest::newRow("high points of another activity count")
+            << 3 << QList<int>{2, 1, 2} << 0 << QList<int>{15, 15, 15, 15, 15} << 0 << Kind::Progressing << 9.6;
         QTest::newRow("finished the strips")
-            << 11 << QList<int>{12} << 30 << QList<int>{3} << 0 << Kind::Finished << 12.0;
+            << 11 << QList<int>{12} << 30 << QList<int>{3} << 0 << Kind::Finished << 7.5;
     }
 
     void otherActivities()
@@ -116,17 +126,35 @@ private slots:
         QFETCH(PupilStatus::Kind, kind);
         QFETCH(double, recent);
         const std::vector<PlayedGame> strips = games(points, lastDaysAgo);
-        const std::vector<PlayedGame> others = games(otherPoints, otherDaysAgo);
-        const PupilStatus status = pupilStatus(level, strips, today, others);
+        std::vector<PlayedGame> others = games(otherPoints, otherDaysAgo);
+        for (PlayedGame &game : others)
+            game.activity = 1;
+        const std::vector<PlayedGame> all = mergedGames({strips, others});
+        const PupilStatus status = pupilStatus(level, all, today);
         QCOMPARE(status.kind, kind);
-        QCOMPARE(status.recentAverage.value_or(-1.0), recent);
+        QVERIFY(qAbs(status.recentAverage.value_or(-1.0) - recent) < 1e-9);
         // The last day played is the later of the two.
         const int lastPlayed = points.isEmpty() ? otherDaysAgo : std::min(otherDaysAgo, lastDaysAgo);
-        const std::optional<sys_days> last = lastDayPlayed(strips, others);
+        const std::optional<sys_days> last = lastDayPlayed(all);
         QVERIFY(last);
         QCOMPARE(int((today - *last).count()), lastPlayed);
         if (kind == PupilStatus::Kind::Inactive)
             QCOMPARE(status.daysInactive.value_or(-1), lastPlayed);
+    }
+
+    // A plateau is told in its own activity, from the first game of it.
+    void plateauOfOneActivity()
+    {
+        std::vector<PlayedGame> number = games(QList<int>(25, 7), 0);
+        for (PlayedGame &game : number)
+            game.activity = 1;
+        number.front().level = 1;
+        const std::vector<PlayedGame> strips = games({12, 14}, 30);
+        const PupilStatus status = pupilStatus(4, mergedGames({strips, number}), today);
+        QCOMPARE(status.kind, PupilStatus::Kind::Stagnating);
+        QCOMPARE(status.plateauActivity, std::size_t(1));
+        QCOMPARE(status.plateauLength, 24);
+        QCOMPARE(status.plateauSince, std::optional(today - days(23)));
     }
 
     void undatedLastGameIsNotInactive()
