@@ -69,6 +69,7 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     faces_.push_back(std::make_unique<StripsFace>(*this));
     faces_.push_back(std::make_unique<NumberLineFace>(*this));
     faces_.push_back(std::make_unique<ComparisonFace>(*this));
+    undoButtons_ = std::make_unique<UndoButtons>(*this);
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so
     // that an idle window never wakes the machine.
     Timer1->setCounting(true);

@@ -19,6 +19,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
+#include "undobuttons.h"
 #include "windowsurroundings.h"
 
 #include <memory>
@@ -179,6 +180,7 @@ private:
     friend class StripsFace;
     friend class NumberLineFace;
     friend class ComparisonFace;
+    friend class UndoButtons;
 
     // Shows the game's answer: the view, then its boxes in order, each reply given back to the
     // game. True when the game says the program ends.
@@ -204,6 +206,7 @@ private:
         int pupilLinesRevision = 0;
         int pupilNamesRevision = 0;
         int gaugeRevision = 0;
+        engine::Screen screen = engine::Screen::Welcome;
         engine::ClockState tickCounter;
         engine::ClockState gameClock;
         engine::ClockState pauseClock;
@@ -217,6 +220,7 @@ private:
     std::vector<toolkit::MenuItem *> activityMenuItems_;
     // One face per look, at the look's index; made once the controls are bound.
     std::vector<std::unique_ptr<Face>> faces_;
+    std::unique_ptr<UndoButtons> undoButtons_;
 
 public:
     // The board, drawn from the game's pieces; shown while a board exists.
