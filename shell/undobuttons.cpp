@@ -16,7 +16,7 @@ std::vector<toolkit::ControlSpec> UndoButtons::controls()
          .caption = "Annuler", .colour = 0xFFE0C0, .font = buttonFont, .visible = false, .tabOrder = 19,
          .shortcut = "Ctrl+Z"},
         {.kind = toolkit::Kind::Button, .name = "BitRecommencer", .left = 804, .top = 590, .width = 92, .height = 40,
-         .caption = "Recommencer", .colour = 0xFFE0C0, .font = {"Ubuntu", 12, true, 0}, .visible = false,
+         .caption = "Recommencer", .colour = 0xFFE0C0, .font = {"Ubuntu", 11, true, 0}, .visible = false,
          .tabOrder = 20},
     };
 }

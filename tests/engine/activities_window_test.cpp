@@ -200,6 +200,7 @@ void ActivitiesWindowTest::helpShown()
     for (const QString &line : lines)
         QVERIFY2(metrics.horizontalAdvance(line) <= form.LAide->width(), qPrintable(line));
     QVERIFY(form.LAide->left() + form.LAide->width() <= form.widget()->width());
+    QVERIFY(form.LAide->top() + form.LAide->height() < form.Droite->top() - 2); // the line's focus ring included
     form.BitAide->click();
     QCOMPARE(form.game.view().cueDivisions, asked.target.denominator);
     QVERIFY(form.BitMontre->enabled());
