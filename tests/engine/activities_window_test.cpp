@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "toolkit/focusring.h"
+
 using Task = engine::ActivityExercise::Task;
 
 namespace {
@@ -252,6 +254,19 @@ void ActivitiesWindowTest::equalFractionsOutlined()
     QCOMPARE(support::drawnPiece(form, first + 1).pen, toolkit::Colour(board::colours::pen));
     QCOMPARE(support::drawnPiece(form, first + 1).penWidth, 1);
     QVERIFY(form.LAide->caption().find("bord épais") != std::string::npos);
+
+    // The help's second line lies over the board's edge: the board's focus ring stays under it.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(form.widget()));
+    form.Dpanel->widget()->setFocus();
+    QTRY_VERIFY(form.Dpanel->widget()->hasFocus());
+    const QObjectList stacked = form.LAide->widget()->parentWidget()->children();
+    const auto ring = std::find_if(stacked.begin(), stacked.end(), [](QObject *child) {
+        auto *ring = dynamic_cast<toolkit::FocusRing *>(child);
+        return ring && ring->isVisible();
+    });
+    QVERIFY(ring != stacked.end());
+    QVERIFY(stacked.indexOf(*ring) < stacked.indexOf(form.LAide->widget()));
 }
 
 // The cut buttons act only where the line is cut by the pupil: greyed and out of Tab's way on a
