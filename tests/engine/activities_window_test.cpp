@@ -1,16 +1,17 @@
 // What the window shows of the activities: reached from the welcome panel and the menu once a
 // pupil is chosen, the number line played with the keyboard and the mouse and said to a screen
-// reader, help step by step, and the strip's pieces of another size outlined.
+// reader, help step by step and the answer shown, the strip's pieces of another size outlined,
+// controls greyed where they do nothing, "Annuler" and "Recommencer", the gauge and the end
+// panel said.
 
 #include "support/gamefixture.h"
 #include "support/window.h"
+#include "toolkit/focusring.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-
-#include "toolkit/focusring.h"
 
 using Task = engine::ActivityExercise::Task;
 
