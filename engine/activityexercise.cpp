@@ -61,8 +61,8 @@ std::string restatement(const ActivityExercise &exercise)
             + " : garde les morceaux qui font la même longueur, efface les autres.";
     case ActivityExercise::Task::CutToShow:
         return "Pour avoir des morceaux de 1/" + pieces + ", coupe chaque morceau de 1/" + d + " "
-            + cutSequence(exercise.pieces / exercise.target.denominator) + " (« Tout » avant chaque coupe).\rPuis garde ce qui fait " + n + "/" + d
-            + " de la bande.";
+            + cutSequence(exercise.pieces / exercise.target.denominator)
+            + " (« Tout » avant chaque coupe).\rPuis garde ce qui fait " + n + "/" + d + " de la bande.";
     }
     return {};
 }

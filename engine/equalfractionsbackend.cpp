@@ -112,7 +112,8 @@ void EqualFractionsBackend::move(const Move &move, bool, Stage &stage, Answer &a
     if (move.kind == Move::Kind::NewBoard)
         return;
     const std::vector<board::Piece> &pieces = stage.board.pieces();
-    if (move.kind == Move::Kind::Cut && std::none_of(pieces.begin(), pieces.end(), [](const board::Piece &p) { return p.selected; })) {
+    if (move.kind == Move::Kind::Cut
+        && std::none_of(pieces.begin(), pieces.end(), [](const board::Piece &p) { return p.selected; })) {
         const std::string told = "Choisis d'abord les morceaux à couper (ou « Tout »).";
         answer.boxes.push_back({Box::Kind::Message, told});
         answer.spoken.push_back(told);
@@ -127,9 +128,9 @@ Judgement EqualFractionsBackend::judge(Stage &stage)
 {
     // Pieces of several sizes make the fraction as well, unless the instruction asks for identical ones.
     const bool alike = exercise_.instruction.find("morceaux identiques") != std::string::npos;
-    const Judgement judged = judgeEqualFraction(board::report(stage.board), stage.board.unitStrips(), exercise_.target,
-                                                exercise_.task == ActivityExercise::Task::CutToShow ? exercise_.pieces : 0,
-                                                alike);
+    const Judgement judged
+        = judgeEqualFraction(board::report(stage.board), stage.board.unitStrips(), exercise_.target,
+                             exercise_.task == ActivityExercise::Task::CutToShow ? exercise_.pieces : 0, alike);
     return judged.right ? judged : Judgement{false, "Non ! " + judged.text};
 }
 

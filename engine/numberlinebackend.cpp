@@ -15,7 +15,8 @@ std::string rank(int n) { return std::to_string(n) + (n == 1 ? "re" : "e"); }
 // fraction it makes: the pupil reading the point is to find it.
 std::string positionInWords(int graduation, int divisions)
 {
-    const std::string cut = divisions == 1 ? "les unités ne sont pas coupées" : "chaque unité est coupée en " + std::to_string(divisions);
+    const std::string cut
+        = divisions == 1 ? "les unités ne sont pas coupées" : "chaque unité est coupée en " + std::to_string(divisions);
     if (graduation == 0)
         return "sur 0 ; " + cut;
     return "sur la " + rank(graduation) + " graduation après 0 ; " + cut;
@@ -171,8 +172,8 @@ std::string NumberLineBackend::showAnswer(Stage &stage, Answer &)
 {
     const Fraction &target = exercise_.target;
     stage.view.lineAnswer = target;
-    const std::string where = "la " + rank(target.numerator) + " graduation, l'unité coupée en "
-        + std::to_string(target.denominator);
+    const std::string where
+        = "la " + rank(target.numerator) + " graduation, l'unité coupée en " + std::to_string(target.denominator);
     if (exercise_.task == ActivityExercise::Task::ReadPoint)
         return "La réponse est " + target.text() + " : le point rouge est sur " + where + ".";
     return "Le repère va sur " + where + " : c'est " + target.text() + ".";

@@ -9,6 +9,7 @@ const toolkit::Font buttonFont{"Ubuntu", 14, true, 0};
 } // namespace
 
 // Right of the cut buttons and the selection tools, left of "Vérifier".
+// clang-format off
 std::vector<toolkit::ControlSpec> UndoButtons::controls()
 {
     return {
@@ -20,6 +21,7 @@ std::vector<toolkit::ControlSpec> UndoButtons::controls()
          .tabOrder = 20},
     };
 }
+// clang-format on
 
 UndoButtons::UndoButtons(TForm1 &form)
     : form_(form)

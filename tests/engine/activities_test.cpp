@@ -567,8 +567,9 @@ void ActivitiesTest::leavingAnActivityIsSaid()
     scoreActivityPoint(play);
     endGame(play);
     QCOMPARE(play.view().screen, Screen::GameOver);
-    QCOMPARE(play.view().caption, " " + play.backend().heading() + ". Tu es Alice et tu joues au niveau "
-                                      + std::to_string(play.current().level) + ".");
+    QCOMPARE(play.view().caption,
+             " " + play.backend().heading() + ". Tu es Alice et tu joues au niveau "
+                 + std::to_string(play.current().level) + ".");
 }
 
 // The marker moves by graduations and is said at each move; the cut buttons cut the line; a

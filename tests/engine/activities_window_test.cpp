@@ -355,9 +355,9 @@ void ActivitiesWindowTest::gaugeAndEndPanelSaid()
     startPlacing();
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Panel1->widget())->text(QAccessible::Name),
              QStringLiteral("Score"));
-    const QString value
-        = QAccessible::queryAccessibleInterface(form.Panel1->widget())->text(QAccessible::Description);
-    QVERIFY2(value.startsWith(QString::number(form.game.view().score) + " point") && value.contains("% du temps écoulé"),
+    const QString value = QAccessible::queryAccessibleInterface(form.Panel1->widget())->text(QAccessible::Description);
+    QVERIFY2(value.startsWith(QString::number(form.game.view().score) + " point")
+                 && value.contains("% du temps écoulé"),
              qPrintable(value));
     heard.clear();
     toolkit::setAccessibilityListener([](QAccessibleEvent *event) {

@@ -112,18 +112,21 @@ void ActivityJudgingTest::readPoint_data()
     QTest::newRow("graduations miscounted")
         << "2/4" << 3 << 4 << false << "Il fallait compter 3 graduations jusqu'au point, tu en as écrit 2.";
     QTest::newRow("two, past 1") << "2" << 8 << 4 << true << "C'est bien ! 2 = 8/4";
-    QTest::newRow("a whole number where the point is not") << "1" << 3 << 4 << false
-                                                           << "Il fallait compter 4 morceaux dans l'unité, tu en as écrit 1.";
+    QTest::newRow("a whole number where the point is not")
+        << "1" << 3 << 4 << false << "Il fallait compter 4 morceaux dans l'unité, tu en as écrit 1.";
     QTest::newRow("not a fraction") << "trois quarts" << 3 << 4 << false
                                     << "Écris une fraction avec une barre, comme 3/4, ou un nombre entier, comme 1.";
     QTest::newRow("nothing typed") << "" << 1 << 2 << false
                                    << "Écris une fraction avec une barre, comme 3/4, ou un nombre entier, comme 1.";
-    QTest::newRow("over zero") << "3/0" << 3 << 4 << false
-                               << "Le nombre du bas ne peut pas être 0 : il dit en combien de morceaux l'unité est coupée.";
-    QTest::newRow("over zeros") << "3 / 00" << 3 << 4 << false
-                                << "Le nombre du bas ne peut pas être 0 : il dit en combien de morceaux l'unité est coupée.";
-    QTest::newRow("too large") << "11111/33333" << 1 << 3 << false
-                               << "Ces nombres sont trop grands : écris une fraction avec des nombres plus petits, comme 3/4.";
+    QTest::newRow("over zero")
+        << "3/0" << 3 << 4 << false
+        << "Le nombre du bas ne peut pas être 0 : il dit en combien de morceaux l'unité est coupée.";
+    QTest::newRow("over zeros")
+        << "3 / 00" << 3 << 4 << false
+        << "Le nombre du bas ne peut pas être 0 : il dit en combien de morceaux l'unité est coupée.";
+    QTest::newRow("too large")
+        << "11111/33333" << 1 << 3 << false
+        << "Ces nombres sont trop grands : écris une fraction avec des nombres plus petits, comme 3/4.";
 }
 
 void ActivityJudgingTest::readPoint()
@@ -151,35 +154,36 @@ void ActivityJudgingTest::equalFraction_data()
     QTest::addColumn<QString>("text");
 
     // Eighths are pieces 8 to 15; sixths made 2 then 3 are 4 to 9; thirds then halves, 5 to 10.
-    QTest::newRow("1/2 on eighths") << 1 << std::vector<int>{2, 2, 2} << std::vector<int>{12, 13, 14, 15} << 1 << 2 << 0 << false
-                                    << true << "C'est bien ! 4/8 = 1/2";
-    QTest::newRow("2/3 on sixths") << 1 << std::vector<int>{2, 3} << std::vector<int>{8, 9} << 2 << 3 << 0 << false << true
-                                   << "C'est bien ! 4/6 = 2/3";
-    QTest::newRow("one piece too many") << 1 << std::vector<int>{2, 2, 2} << std::vector<int>{13, 14, 15} << 1 << 2 << 0 << false
-                                        << false << "Il fallait 4 morceaux, tu en as 5.";
-    QTest::newRow("nothing erased") << 1 << std::vector<int>{2, 3} << std::vector<int>{} << 1 << 3 << 0 << false << false
-                                    << "Il fallait 2 morceaux, tu en as 6.";
-    QTest::newRow("cut to sixths") << 1 << std::vector<int>{3, 2} << std::vector<int>{9, 10} << 2 << 3 << 6 << false << true
-                                   << "C'est bien ! 4/6 = 2/3";
-    QTest::newRow("not cut to sixths") << 1 << std::vector<int>{3} << std::vector<int>{4} << 2 << 3 << 6 << false << false
-                                       << "Il fallait des morceaux de 1/6, tu as des morceaux de 1/3.";
-    QTest::newRow("cut finer than asked") << 1 << std::vector<int>{3, 2, 2} << std::vector<int>{} << 2 << 3 << 6 << false
-                                          << false << "Il fallait des morceaux de 1/6, tu as des morceaux de 1/12.";
-    QTest::newRow("the whole strip for 1/2") << 1 << std::vector<int>{2} << std::vector<int>{} << 1 << 2 << 0 << false << false
-                                             << "Il fallait 1 morceau, tu en as 2.";
+    QTest::newRow("1/2 on eighths") << 1 << std::vector<int>{2, 2, 2} << std::vector<int>{12, 13, 14, 15} << 1 << 2 << 0
+                                    << false << true << "C'est bien ! 4/8 = 1/2";
+    QTest::newRow("2/3 on sixths") << 1 << std::vector<int>{2, 3} << std::vector<int>{8, 9} << 2 << 3 << 0 << false
+                                   << true << "C'est bien ! 4/6 = 2/3";
+    QTest::newRow("one piece too many") << 1 << std::vector<int>{2, 2, 2} << std::vector<int>{13, 14, 15} << 1 << 2 << 0
+                                        << false << false << "Il fallait 4 morceaux, tu en as 5.";
+    QTest::newRow("nothing erased") << 1 << std::vector<int>{2, 3} << std::vector<int>{} << 1 << 3 << 0 << false
+                                    << false << "Il fallait 2 morceaux, tu en as 6.";
+    QTest::newRow("cut to sixths") << 1 << std::vector<int>{3, 2} << std::vector<int>{9, 10} << 2 << 3 << 6 << false
+                                   << true << "C'est bien ! 4/6 = 2/3";
+    QTest::newRow("not cut to sixths") << 1 << std::vector<int>{3} << std::vector<int>{4} << 2 << 3 << 6 << false
+                                       << false << "Il fallait des morceaux de 1/6, tu as des morceaux de 1/3.";
+    QTest::newRow("cut finer than asked")
+        << 1 << std::vector<int>{3, 2, 2} << std::vector<int>{} << 2 << 3 << 6 << false << false
+        << "Il fallait des morceaux de 1/6, tu as des morceaux de 1/12.";
+    QTest::newRow("the whole strip for 1/2") << 1 << std::vector<int>{2} << std::vector<int>{} << 1 << 2 << 0 << false
+                                             << false << "Il fallait 1 morceau, tu en as 2.";
     QTest::newRow("fifths cannot make 1/2")
         << 1 << std::vector<int>{5} << std::vector<int>{4, 5, 6} << 1 << 2 << 0 << false << false
         << "Avec des morceaux de 1/5, on ne peut pas faire 1/2 : coupe autrement.";
-    QTest::newRow("everything erased") << 1 << std::vector<int>{2} << std::vector<int>{2, 3} << 1 << 2 << 0 << false << false
-                                       << "Il ne reste aucun morceau : il fallait en garder.";
+    QTest::newRow("everything erased") << 1 << std::vector<int>{2} << std::vector<int>{2, 3} << 1 << 2 << 0 << false
+                                       << false << "Il ne reste aucun morceau : il fallait en garder.";
     QTest::newRow("two strips") << 2 << std::vector<int>{} << std::vector<int>{} << 1 << 2 << 0 << false << false
                                 << "Il ne faut prendre qu'une bande unité.";
     // Halves, then the second half cut in two: 1/2 + 1/4 + 1/4 (pieces 2, 4, 5), pieces 3 being
     // the half cut. Erasing a quarter keeps 1/2 + 1/4.
-    QTest::newRow("unlike pieces making 3/4") << 1 << std::vector<int>{-3} << std::vector<int>{5} << 3 << 4 << 0 << false
-                                              << true << "C'est bien ! 3/4";
-    QTest::newRow("unlike pieces making 1") << 1 << std::vector<int>{-3} << std::vector<int>{} << 1 << 1 << 0 << false
-                                            << true << "C'est bien ! 1/1";
+    QTest::newRow("unlike pieces making 3/4")
+        << 1 << std::vector<int>{-3} << std::vector<int>{5} << 3 << 4 << 0 << false << true << "C'est bien ! 3/4";
+    QTest::newRow("unlike pieces making 1")
+        << 1 << std::vector<int>{-3} << std::vector<int>{} << 1 << 1 << 0 << false << true << "C'est bien ! 1/1";
     QTest::newRow("unlike pieces short") << 1 << std::vector<int>{-3} << std::vector<int>{5} << 1 << 1 << 0 << false
                                          << false << "Tes morceaux font 3/4 de la bande, il fallait 1/1.";
     QTest::newRow("identical pieces asked") << 1 << std::vector<int>{-3} << std::vector<int>{5} << 3 << 4 << 0 << true

@@ -139,7 +139,8 @@ void GamePlayTest::roadOfAGame()
     QCOMPARE(lines.size(), std::size_t(4));
     QCOMPARE(lines[3], pupils::gameResult(1, 1, 1, "15/12/2026").line);
     QCOMPARE(play.view().pupilLines, lines);
-    QVERIFY2(!play.view().caption.starts_with(" Identifier une quantité en constellation."), play.view().caption.c_str());
+    QVERIFY2(!play.view().caption.starts_with(" Identifier une quantité en constellation."),
+             play.view().caption.c_str());
 
     // "Continuer": a new game at the same level.
     play.playAgain();

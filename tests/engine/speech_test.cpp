@@ -159,8 +159,8 @@ void SpeechTest::report_data()
     QTest::newRow("nothing left") << 3 << true << "Aucun morceau";
 }
 
-// The report asked for from the board: the count said as French says it ("3 morceaux"), whether the pieces are identical, and the
-// reduced fraction.
+// The report asked for from the board: the count said as French says it ("3 morceaux"), whether the pieces are
+// identical, and the reduced fraction.
 void SpeechTest::report()
 {
     QFETCH(int, cut);
