@@ -207,6 +207,7 @@ private:
         int pupilNamesRevision = 0;
         int gaugeRevision = 0;
         engine::Screen screen = engine::Screen::Welcome;
+        int givenUnits = 0;
         engine::ClockState tickCounter;
         engine::ClockState gameClock;
         engine::ClockState pauseClock;

@@ -99,6 +99,9 @@ void TForm1::render(const engine::PieceRange &pieces)
     Eunite->setEnabled(!given);
     if (given)
         Eunite->setText(std::to_string(view.givenUnits));
+    else if (drawn_.givenUnits > 0)
+        Eunite->setText("1"); // the pupil's own count again, from the layout's first one
+    drawn_.givenUnits = view.givenUnits;
     BitBtn1->setEnabled(view.playEnabled);
     LInscrit->setCaption(view.registrationMessage);
 

@@ -316,6 +316,14 @@ void ActivitiesWindowTest::onlyControlsThatAct()
     form.commence->click();
     QVERIFY(!form.BitBtn7->visible());
     QVERIFY(!form.Eunite->enabled());
+
+    // Back to the strips game: the field takes the pupil's count again, from 1.
+    form.MenuItem6->click(); // "Changer de joueur"
+    form.BitBtn1->click(); // "Jouer"
+    form.commence->click();
+    QVERIFY(form.Eunite->enabled() && form.BitBtn7->enabled());
+    QCOMPARE(form.Eunite->text(), std::string("1"));
+    QCOMPARE(form.Lunite->caption(), std::string("unité"));
 }
 
 // "Annuler" (Ctrl+Z) takes back the last cut on the line, "Recommencer" gives the line as
