@@ -49,6 +49,8 @@ public:
     // Hides the marked pieces; they keep their brush.
     void eraseSelection();
 
+    bool operator==(const Board &) const = default;
+
 private:
     void split(std::size_t index, int k);
 

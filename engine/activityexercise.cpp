@@ -1,8 +1,30 @@
 #include "activityexercise.h"
 
+#include "board/board.h"
+
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+// The cut buttons' cuts that make count parts: "en 4" as "en 2, puis encore en 2"; "en 6" as
+// "en 2, puis en 3". A count the buttons have is said as it is.
+std::string cutSequence(int count)
+{
+    std::string said;
+    int last = 0;
+    for (int k : board::Board::cutSizes) {
+        for (; count % k == 0 && count > 1; count /= k) {
+            said += said.empty() ? "en " : (k == last ? ", puis encore en " : ", puis en ");
+            said += std::to_string(k);
+            last = k;
+        }
+    }
+    return said;
+}
+
+} // namespace
 
 ActivityExercise drawAvoidingRecent(RecentExercises &recent, const std::function<ActivityExercise()> &drawOnce)
 {
@@ -26,7 +48,8 @@ std::string restatement(const ActivityExercise &exercise)
     const std::string pieces = std::to_string(exercise.pieces);
     switch (exercise.task) {
     case ActivityExercise::Task::PlacePoint:
-        return "Coupe chaque unité en " + d + " morceaux égaux,\rpuis avance le repère de " + n
+        return "Coupe la droite " + cutSequence(exercise.target.denominator) + " : chaque unité est alors en " + d
+            + " morceaux égaux.\rPuis avance le repère de " + n
             + (exercise.target.numerator > 1 ? " graduations" : " graduation") + " depuis 0.";
     case ActivityExercise::Task::ReadPoint:
         return "Chaque unité est coupée en " + pieces
@@ -37,9 +60,9 @@ std::string restatement(const ActivityExercise &exercise)
             + " quand la bande est coupée en " + d + ".\rIci elle est coupée en " + pieces
             + " : garde les morceaux qui font la même longueur, efface les autres.";
     case ActivityExercise::Task::CutToShow:
-        return "Pour avoir des morceaux de 1/" + pieces + ", coupe chaque morceau de 1/" + d + " en "
-            + std::to_string(exercise.pieces / exercise.target.denominator) + ".\rPuis garde ce qui fait " + n + "/" + d
-            + " de la bande.";
+        return "Pour avoir des morceaux de 1/" + pieces + ", coupe chaque morceau de 1/" + d + " "
+            + cutSequence(exercise.pieces / exercise.target.denominator)
+            + " (« Tout » avant chaque coupe).\rPuis garde ce qui fait " + n + "/" + d + " de la bande.";
     }
     return {};
 }

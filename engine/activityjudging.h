@@ -22,8 +22,9 @@ Judgement judgePlacedPoint(const NumberLine &line, const Fraction &target);
 // The fraction typed for the point at the mark; any equal fraction is right.
 Judgement judgeReadPoint(const std::string &typed, const Fraction &atMark);
 
-// The pieces shown on a board of one strip make target; with pieces > 0, they must be pieces
-// of 1/pieces, all alike.
-Judgement judgeEqualFraction(const board::Report &shown, int unitStrips, const Fraction &target, int pieces);
+// The pieces shown on the board's unit strips make target, in pieces of any sizes; with
+// pieces > 0 they must all be pieces of 1/pieces, and with alike all of one size.
+Judgement judgeEqualFraction(const board::Report &shown, int unitStrips, const Fraction &target, int pieces,
+                             bool alike = false);
 
 } // namespace engine

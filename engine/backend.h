@@ -53,8 +53,12 @@ public:
     virtual Judgement judge(Stage &stage) = 0;
     // Help step 1 (the task said again) or 2 (a cue): false when the activity has no such step.
     virtual bool help(int /*step*/, Stage & /*stage*/, Answer & /*answer*/) { return false; }
-    // The answer shown on the stage; what is said of it.
+    // The answer shown on the stage, beside the pupil's attempt where the look has room for it;
+    // what is said of it, in words.
     virtual std::string showAnswer(Stage & /*stage*/, Answer & /*answer*/) { return {}; }
+    // The stage's board, line and sign put back as they were before some moves: what the view
+    // tells of them brought up to date.
+    virtual void restored(Stage & /*stage*/, Answer & /*answer*/) { }
     // The exercise on the stage as it was proposed.
     virtual void replay(Stage & /*stage*/, Answer & /*answer*/) { }
     // Nothing of it shows any longer: another activity comes.

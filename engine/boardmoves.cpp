@@ -1,6 +1,7 @@
 #include "boardmoves.h"
 
 #include "board/report.h"
+#include "board/tally.h"
 #include "board/unitcount.h"
 
 #include <algorithm>
@@ -39,13 +40,14 @@ void cut(int parts, Stage &stage, Answer &answer)
     reportBoard(stage);
 }
 
-// The report, also said in short: the count of pieces, whether they are identical, and the
-// reduced fraction.
+// The report, also said in short: the count of pieces ("6 morceaux"), whether they are
+// identical, and the reduced fraction.
 void sayReport(Stage &stage, Answer &answer)
 {
     reportBoard(stage);
     const GameView &view = stage.view;
-    std::string said = view.reportLines[1];
+    const int shown = board::tally(stage.board).shown;
+    std::string said = shown == 0 ? "Aucun morceau" : std::to_string(shown) + (shown > 1 ? " morceaux" : " morceau");
     if (view.shownNumerator != 0) // some piece shown
         said += ". " + view.reportLines[2] + " " + view.reportLines[8] + ".";
     answer.spoken.push_back(said);

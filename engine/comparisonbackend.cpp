@@ -52,6 +52,8 @@ void ComparisonBackend::replay(Stage &stage, Answer &answer)
     GameView &view = stage.view;
     view.helpShown = true;
     view.stripsEnabled = false;
+    view.cutsEnabled = false; // a sign is chosen, nothing is cut
+    view.givenUnits = 1;
     view.comparison.shown = asStrips_ ? ComparisonView::Shown::Strips : ComparisonView::Shown::Numbers;
     view.comparison.left = comparison_.left;
     view.comparison.right = comparison_.right;

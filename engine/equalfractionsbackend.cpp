@@ -95,6 +95,7 @@ void EqualFractionsBackend::replay(Stage &stage, Answer &answer)
     view.helpShown = true;
     view.instruction = exercise_.instruction;
     view.stripsEnabled = false; // the strip is given: a new board would lose it
+    view.givenUnits = exercise_.units;
     const int before = stage.board.size();
     cutStripInto(stage.board,
                  exercise_.task == ActivityExercise::Task::ShowOnCutStrip ? exercise_.pieces
@@ -108,14 +109,28 @@ void EqualFractionsBackend::replay(Stage &stage, Answer &answer)
 
 void EqualFractionsBackend::move(const Move &move, bool, Stage &stage, Answer &answer)
 {
-    if (move.kind != Move::Kind::NewBoard)
-        moveOnBoard(move, stage, answer);
+    if (move.kind == Move::Kind::NewBoard)
+        return;
+    const std::vector<board::Piece> &pieces = stage.board.pieces();
+    if (move.kind == Move::Kind::Cut
+        && std::none_of(pieces.begin(), pieces.end(), [](const board::Piece &p) { return p.selected; })) {
+        const std::string told = "Choisis d'abord les morceaux à couper (ou « Tout »).";
+        answer.boxes.push_back({Box::Kind::Message, told});
+        answer.spoken.push_back(told);
+        return;
+    }
+    moveOnBoard(move, stage, answer);
 }
+
+void EqualFractionsBackend::restored(Stage &stage, Answer &) { reportBoard(stage); }
 
 Judgement EqualFractionsBackend::judge(Stage &stage)
 {
-    const Judgement judged = judgeEqualFraction(board::report(stage.board), stage.board.unitStrips(), exercise_.target,
-                                                exercise_.task == ActivityExercise::Task::CutToShow ? exercise_.pieces : 0);
+    // Pieces of several sizes make the fraction as well, unless the instruction asks for identical ones.
+    const bool alike = exercise_.instruction.find("morceaux identiques") != std::string::npos;
+    const Judgement judged
+        = judgeEqualFraction(board::report(stage.board), stage.board.unitStrips(), exercise_.target,
+                             exercise_.task == ActivityExercise::Task::CutToShow ? exercise_.pieces : 0, alike);
     return judged.right ? judged : Judgement{false, "Non ! " + judged.text};
 }
 
@@ -129,7 +144,7 @@ bool EqualFractionsBackend::help(int step, Stage &stage, Answer &answer)
     view.cueDivisions = cueDivisions(exercise_);
     view.alikePieces = exercise_.pieces;
     answer.pieces.add(0, stage.board.size() - 1);
-    view.helpText = "Les traits bleus montrent où couper.\rLes morceaux entourés de rouge ne sont pas de la bonne taille.";
+    view.helpText = "Les traits bleus montrent où couper.\rLes morceaux au bord épais ne sont pas de la bonne taille.";
     return true;
 }
 

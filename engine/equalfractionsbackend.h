@@ -25,6 +25,7 @@ public:
     bool help(int step, Stage &stage, Answer &answer) override;
     std::string showAnswer(Stage &stage, Answer &answer) override;
     void replay(Stage &stage, Answer &answer) override;
+    void restored(Stage &stage, Answer &answer) override;
 
     // What a level draws from.
     struct Level

@@ -43,11 +43,86 @@ void GamePlay::setTimeAllowance(TimeAllowance allowance)
 
 Stage GamePlay::stage() { return {board_, view_, surroundings_.decimalSeparator()}; }
 
+namespace {
+
+// The moves "Annuler" takes back: a selection alone is not one.
+bool takenBack(Move::Kind kind)
+{
+    switch (kind) {
+    case Move::Kind::NewBoard:
+    case Move::Kind::Cut:
+    case Move::Kind::Erase:
+    case Move::Kind::MoveMarker:
+    case Move::Kind::PlaceMarker:
+    case Move::Kind::Compare:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 Answer GamePlay::move(const Move &move)
 {
     Answer answer;
     Stage on = stage();
+    const bool undoable = answering() && takenBack(move.kind);
+    std::optional<StageState> before;
+    if (undoable)
+        before = stageState();
     rules().move(move, answering(), on, answer);
+    if (before && !(*before == stageState())) {
+        history_.push_back(std::move(*before));
+        view_.undoEnabled = true;
+    }
+    return answer;
+}
+
+GamePlay::StageState GamePlay::stageState() const { return {board_, view_.line, view_.comparison.sign}; }
+
+void GamePlay::restore(const StageState &state, Answer &answer)
+{
+    const int before = board_.size();
+    board_ = state.board;
+    view_.line = state.line;
+    view_.comparison.sign = state.sign;
+    if (std::max(before, board_.size()) > 0)
+        answer.pieces.add(0, std::max(before, board_.size()) - 1);
+    Stage on = stage();
+    rules().restored(on, answer);
+}
+
+// The stage as it stands is the exercise as proposed, with nothing to take back.
+void GamePlay::freshHistory()
+{
+    proposed_ = stageState();
+    history_.clear();
+    view_.undoEnabled = false;
+}
+
+Answer GamePlay::undo()
+{
+    Answer answer;
+    if (!answering() || history_.empty())
+        return answer;
+    const StageState last = std::move(history_.back());
+    history_.pop_back();
+    view_.undoEnabled = !history_.empty();
+    answer.spoken.push_back("Annulé.");
+    restore(last, answer);
+    return answer;
+}
+
+Answer GamePlay::startAgain()
+{
+    Answer answer;
+    if (!answering())
+        return answer;
+    answer.spoken.push_back("L'exercice recommence.");
+    restore(proposed_, answer);
+    history_.clear();
+    view_.undoEnabled = false;
     return answer;
 }
 
@@ -80,10 +155,12 @@ void GamePlay::setUpLevel()
     view_.counterShown = false;
     view_.typedShown = false;
     view_.helpShown = false;
+    freshHelp();
     Stage on = stage();
     activity.setUp(game_.level, on);
     game_.setUp(activity.stepInterval(game_.level));
     activity.restart(on);
+    freshHistory();
     view_.gameClock.interval = game_.stepInterval;
     view_.caption = caption(activity.heading());
     gaugeChanged();
@@ -110,6 +187,7 @@ void GamePlay::propose(Answer &answer)
     view_.answerJudged = false;
     Stage on = stage();
     rules().propose(game_.level, ticks_, random_, on, answer);
+    freshHistory();
 }
 
 // No help given yet on the exercise waiting.
@@ -117,15 +195,21 @@ void GamePlay::freshHelp()
 {
     helpStep_ = 0;
     view_.showMeEnabled = false;
+    view_.answerShown = false;
+    view_.lineAnswer.reset();
     view_.helpText.clear();
     view_.cueDivisions = 0;
     view_.alikePieces = 0;
 }
 
+// "3 points, 40 % du temps écoulé"; without clock the points alone.
 void GamePlay::gaugeChanged()
 {
     view_.progression = game_.gaugeProgress();
     view_.score = game_.score;
+    view_.gaugeValue = std::to_string(game_.score) + (game_.score > 1 ? " points" : " point");
+    if (game_.timed())
+        view_.gaugeValue += ", " + std::to_string(game_.progression * 100 / Game::stepsPerGame) + " % du temps écoulé";
     ++view_.gaugeRevision;
 }
 
@@ -207,31 +291,41 @@ Answer GamePlay::help()
     return answer;
 }
 
-// The answer shown under a box; once it is closed the exercise starts again, for no point.
+// The answer shown where it is and said, no box over it; it stays until the pupil presses "À
+// toi" (the same button), then the exercise starts again, for no point. Nothing is judged
+// meanwhile; the clock runs on.
 Answer GamePlay::showMe()
 {
     Answer answer;
-    if (view_.screen != Screen::Playing || !view_.helpShown || game_.judging)
+    if (view_.screen != Screen::Playing || !view_.helpShown)
+        return answer;
+    if (view_.answerShown) {
+        yourTurn(answer);
+        return answer;
+    }
+    if (game_.judging)
         return answer;
     demonstrated_ = true;
-    Stage on = stage();
-    rules().showAnswer(on, answer);
-    view_.helpText = "Voici la réponse.";
-    const int gameShown = game_.gamesEnded;
     game_.judging = true;
-    const std::string said = "Regarde bien la réponse, puis refais-le toi-même : cette fois, sans point.";
-    answer.spoken.push_back(said);
-    ask(answer, Box::Kind::Message, said, [this, gameShown](Answer &after, bool) {
-        if (game_.gamesEnded != gameShown)
-            return;
-        game_.judging = false;
-        freshHelp();
-        Stage again = stage();
-        rules().replay(again, after);
-        view_.answerJudged = false;
-        view_.helpText = "À toi !";
-    });
+    Stage on = stage();
+    const std::string shown = rules().showAnswer(on, answer);
+    view_.answerShown = true;
+    view_.undoEnabled = false;
+    view_.helpText = shown + "\rQuand tu as bien regardé, appuie sur « À toi » : tu refais l'exercice, sans point.";
+    answer.spoken.push_back(view_.helpText);
     return answer;
+}
+
+void GamePlay::yourTurn(Answer &answer)
+{
+    game_.judging = false;
+    freshHelp();
+    Stage again = stage();
+    rules().replay(again, answer);
+    freshHistory();
+    view_.answerJudged = false;
+    view_.helpText = "À toi !";
+    answer.spoken.insert(answer.spoken.begin(), view_.helpText); // before the line said anew
 }
 
 void GamePlay::countTick() { ++ticks_; }
@@ -381,6 +475,8 @@ Answer GamePlay::choosePupil(const std::string &shownName)
         pupil_.lines = std::move(file.lines);
         readLevels(file.level);
         showPupil();
+        view_.caption = " Identifier une quantité en constellation. Tu es " + pupils::shownName(pupil_.name)
+            + " et tu joues au niveau " + std::to_string(levels_[0]) + ".";
     } catch (const pupils::PupilError &error) {
         fail(answer, error.what());
     }
@@ -407,8 +503,6 @@ void GamePlay::showPupil()
     view_.pupilLines = pupil_.lines;
     ++view_.pupilLinesRevision;
     view_.playEnabled = true;
-    view_.caption = " Identifier une quantité en constellation. Tu es " + pupils::shownName(pupil_.name)
-        + " et tu joues au niveau " + std::to_string(levels_[0]) + ".";
 }
 
 // Another activity takes the game area: nothing of the one before shows.
@@ -420,6 +514,8 @@ void GamePlay::switchTo(std::size_t activity, Answer &answer)
     view_.look = Look::Strips;
     view_.typedShown = false;
     view_.helpShown = false;
+    view_.cutsEnabled = true;
+    view_.givenUnits = 0;
     freshHelp();
     clearBoard(answer);
 }
@@ -525,6 +621,8 @@ Answer GamePlay::chooseActivity(std::size_t activity)
     Answer answer;
     if (activity >= backends_.size() || !hasFile(pupil_.name))
         return answer;
+    const std::string left = underWay() ? "La partie de « " + std::string(rules().row().title) + " » s'arrête. " : "";
+    answer.spoken.push_back(left + "Nouvelle activité : « " + std::string(backends_[activity]->row().title) + " ».");
     leaveGame(answer);
     switchTo(activity, answer);
     newGame();
@@ -578,8 +676,10 @@ bool GamePlay::record(Answer &answer, bool beforeQuitting)
 {
     keepGamePlayed();
     try {
-        if (pupils::recordWaiting(pupil_, surroundings_.writer(), surroundings_.lock()))
+        if (pupils::recordWaiting(pupil_, surroundings_.writer(), surroundings_.lock())) {
             showPupil(); // the welcome panel shows the file as stored
+            view_.caption = caption(rules().heading()); // the level the game recorded
+        }
         return true;
     } catch (const pupils::PupilError &error) {
         if (!beforeQuitting) {

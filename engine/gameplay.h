@@ -89,13 +89,31 @@ public:
     Answer chooseActivity(std::size_t activity);
     // "Aide": the task said again, then a cue, then the answer shown ("Montre-moi").
     Answer help();
+    // The answer shown and said; pressed again ("À toi"), the same exercise is replayed.
     Answer showMe();
+    // "Annuler": the last cut, erasure, marker move or sign taken back. "Recommencer": the
+    // exercise as it was proposed. Neither costs nor gives a point.
+    Answer undo();
+    Answer startAgain();
 
     // After a box with a reply number closed: choice is its button, as Box::Kind tells.
     Answer replied(int reply, bool choice);
 
 private:
     using Continuation = std::function<void(Answer &answer, bool choice)>;
+
+    // What moves change on the stage, as "Annuler" puts it back.
+    struct StageState
+    {
+        board::Board board;
+        NumberLine line;
+        char sign = 0;
+        bool operator==(const StageState &) const = default;
+    };
+    StageState stageState() const;
+    void restore(const StageState &state, Answer &answer);
+    void freshHistory();
+    void yourTurn(Answer &answer);
 
     Backend &rules() { return *backends_[view_.activity]; }
     Stage stage();
@@ -142,6 +160,8 @@ private:
     int lastReply_ = 0;
     int helpStep_ = 0; // help steps given on the exercise waiting: 0, 1 or 2
     bool demonstrated_ = false; // the answer was shown: the exercise is replayed for no point
+    StageState proposed_; // the exercise waiting, as proposed
+    std::vector<StageState> history_; // the stage before each move "Annuler" takes back, the latest last
 };
 
 } // namespace engine

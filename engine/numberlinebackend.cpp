@@ -8,6 +8,20 @@ namespace {
 
 constexpr int stepMs = 4000; // per step of the game clock
 
+// "1re", "2e": a graduation's rank in French.
+std::string rank(int n) { return std::to_string(n) + (n == 1 ? "re" : "e"); }
+
+// Where a graduation stands, counted from 0, and how each unit is cut, without naming the
+// fraction it makes: the pupil reading the point is to find it.
+std::string positionInWords(int graduation, int divisions)
+{
+    const std::string cut
+        = divisions == 1 ? "les unités ne sont pas coupées" : "chaque unité est coupée en " + std::to_string(divisions);
+    if (graduation == 0)
+        return "sur 0 ; " + cut;
+    return "sur la " + rank(graduation) + " graduation après 0 ; " + cut;
+}
+
 } // namespace
 
 // Denominators 2 to 5 on 0-1; then up to 12; then a line from 0 to 2 (up to 6 a unit, so that
@@ -78,6 +92,8 @@ void NumberLineBackend::replay(Stage &stage, Answer &answer)
     view.stripsEnabled = false; // the line is given: a new board would lose it
     view.typedShown = reading;
     view.typed.clear();
+    view.cutsEnabled = !reading;
+    view.givenUnits = exercise_.units;
     view.line = NumberLine(exercise_.units, reading ? exercise_.pieces : 1);
     view.readMark = reading ? exercise_.target.numerator : -1;
     view.reportShown = !reading; // the marker's fraction, beside the line
@@ -93,7 +109,7 @@ void NumberLineBackend::lineChanged(Stage &stage, Answer &answer)
     const bool placing = exercise_.task == ActivityExercise::Task::PlacePoint;
     // While a point is read, the screen reader tells the point as a sighted pupil counts it.
     view.markerPosition = placing ? markerPosition(view.line)
-                                  : "Le point rouge : " + placeInWords(view.readMark, view.line.divisions());
+                                  : "Le point rouge est " + positionInWords(view.readMark, view.line.divisions()) + ".";
     view.shownNumerator = view.line.marker();
     view.shownDenominator = view.line.divisions();
     ++view.reportRevision;
@@ -151,17 +167,18 @@ bool NumberLineBackend::help(int step, Stage &stage, Answer &)
     return true;
 }
 
-std::string NumberLineBackend::showAnswer(Stage &stage, Answer &answer)
+// Drawn on the pupil's line, which stays as it is: the answer's graduations and its point.
+std::string NumberLineBackend::showAnswer(Stage &stage, Answer &)
 {
-    GameView &view = stage.view;
-    if (exercise_.task == ActivityExercise::Task::ReadPoint) {
-        view.typed = exercise_.target.text();
-        return "La réponse est " + exercise_.target.text() + ".";
-    }
-    view.line = NumberLine(exercise_.units, exercise_.target.denominator);
-    view.line.placeMarker(exercise_.target.numerator);
-    lineChanged(stage, answer);
-    return "Le repère va sur " + exercise_.target.text() + ".";
+    const Fraction &target = exercise_.target;
+    stage.view.lineAnswer = target;
+    const std::string where
+        = "la " + rank(target.numerator) + " graduation, l'unité coupée en " + std::to_string(target.denominator);
+    if (exercise_.task == ActivityExercise::Task::ReadPoint)
+        return "La réponse est " + target.text() + " : le point rouge est sur " + where + ".";
+    return "Le repère va sur " + where + " : c'est " + target.text() + ".";
 }
+
+void NumberLineBackend::restored(Stage &stage, Answer &answer) { lineChanged(stage, answer); }
 
 } // namespace engine

@@ -26,6 +26,7 @@ public:
     bool help(int step, Stage &stage, Answer &answer) override;
     std::string showAnswer(Stage &stage, Answer &answer) override;
     void replay(Stage &stage, Answer &answer) override;
+    void restored(Stage &stage, Answer &answer) override;
 
     // What level draws from: the line's length in units and the largest denominator.
     struct Level

@@ -5,6 +5,7 @@
 #include "numberline.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ struct GameView
     int progression = 0; // the gauge's fill, 0 to 100: clock steps, or points without clock
     bool finishShown = false; // "Terminer", while a game without clock is under way
     int score = 0;
+    std::string gaugeValue; // the score and the time, as a screen reader says the gauge
     int gaugeRevision = 0; // the gauge is drawn anew when it changes
 
     std::string endMessage = "Tu passes";
@@ -94,8 +96,13 @@ struct GameView
     bool typedShown = false; // the field where the answer is typed
     std::string typed;
     ComparisonView comparison;
-    bool helpShown = false; // "Aide" and "Montre-moi"
+    bool helpShown = false; // "Aide", "Montre-moi", "Annuler" and "Recommencer"
     bool showMeEnabled = false;
+    bool answerShown = false; // the answer stays shown until the pupil's turn: "Montre-moi" reads "À toi"
+    std::optional<Fraction> lineAnswer; // the answer drawn beside the pupil's marker, or by the point
+    bool undoEnabled = false; // a move to take back
+    bool cutsEnabled = true; // the cut buttons act: off where the line is given or nothing is cut
+    int givenUnits = 0; // the unit strips or the line's units the exercise gives; 0: the pupil's count
     std::string helpText;
     int cueDivisions = 0; // marks where to cut, as parts of a unit; 0 for none
     int alikePieces = 0; // pieces of another size than 1/alikePieces are outlined; 0 for none

@@ -2,12 +2,19 @@
 
 #include <string>
 
+// A piece of the wrong size is outlined thick in navy: seen on the red board, the yellow and
+// lime pieces, and by its width without its colour.
 toolkit::PieceLook BoardPieces::look(int index) const
 {
     const board::Piece &p = piece(index);
-    constexpr toolkit::Colour outline = 0x0000FF; // red
-    const bool outlined = alikePieces_ > 0 && p.shown && p.denominator != alikePieces_;
-    return {p.left, p.top, p.width, p.height, p.brush, outlined ? outline : p.pen(), p.shown};
+    constexpr toolkit::Colour outline = 0x800000; // navy
+    const bool marked = outlined(p);
+    return {p.left, p.top, p.width, p.height, p.brush, marked ? outline : p.pen(), p.shown, marked ? 3 : 1};
+}
+
+bool BoardPieces::outlined(const board::Piece &p) const
+{
+    return alikePieces_ > 0 && p.shown && p.denominator != alikePieces_;
 }
 
 std::string BoardPieces::hint(int index) const
@@ -20,7 +27,7 @@ std::string BoardPieces::accessibleName(int index, int place, int count) const
 {
     const board::Piece &p = piece(index);
     return std::to_string(p.numerator) + "/" + std::to_string(p.denominator) + ", morceau " + std::to_string(place)
-        + " sur " + std::to_string(count);
+        + " sur " + std::to_string(count) + (outlined(p) ? ", pas de la bonne taille" : "");
 }
 
 std::string BoardPieces::boardName() const

@@ -25,6 +25,7 @@ public:
 
 private:
     const board::Piece &piece(int index) const { return board_.pieces()[std::size_t(index)]; }
+    bool outlined(const board::Piece &p) const;
 
     const board::Board &board_;
     const int &alikePieces_;

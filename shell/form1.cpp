@@ -42,7 +42,8 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     Droite->stackUnder(*Fini);
     Droite->setName("Droite");
     Droite->setVisible(false);
-    Droite->setBounds(30, 75, board::Board::surfaceWidth, 360);
+    // Under the two lines of help, with its focus ring.
+    Droite->setBounds(30, 95, board::Board::surfaceWidth, 340);
     Droite->setAccessibleDescription("Droite graduée : les flèches déplacent le repère");
     Droite->setSource(&lineLook_);
     Droite->setOnMove([this](int by) { moveMarker(by); });
@@ -69,6 +70,7 @@ TForm1::TForm1(std::string pupilsFolder, unsigned seed)
     faces_.push_back(std::make_unique<StripsFace>(*this));
     faces_.push_back(std::make_unique<NumberLineFace>(*this));
     faces_.push_back(std::make_unique<ComparisonFace>(*this));
+    undoButtons_ = std::make_unique<UndoButtons>(*this);
     // The tick count is only read when an exercise is drawn: it is brought up to date then, so
     // that an idle window never wakes the machine.
     Timer1->setCounting(true);

@@ -20,6 +20,7 @@
 #include "toolkit/shape.h"
 #include "toolkit/speaker.h"
 #include "toolkit/timer.h"
+#include "undobuttons.h"
 #include "windowsurroundings.h"
 
 #include <memory>
@@ -193,6 +194,7 @@ private:
     friend class StripsFace;
     friend class NumberLineFace;
     friend class ComparisonFace;
+    friend class UndoButtons;
 
     // Shows the game's answer: the view, then its boxes in order, each reply given back to the
     // game. True when the game says the program ends.
@@ -218,6 +220,8 @@ private:
         int pupilLinesRevision = 0;
         int pupilNamesRevision = 0;
         int gaugeRevision = 0;
+        engine::Screen screen = engine::Screen::Welcome;
+        int givenUnits = 0;
         engine::ClockState tickCounter;
         engine::ClockState gameClock;
         engine::ClockState pauseClock;
@@ -232,6 +236,7 @@ private:
     // One face per look, at the look's index; made once the controls are bound.
     std::vector<std::unique_ptr<Face>> faces_;
     toolkit::Speaker speaker_{*this}; // reads aloud for young readers, when no screen reader does
+    std::unique_ptr<UndoButtons> undoButtons_;
 
 public:
     // The board, drawn from the game's pieces; shown while a board exists.

@@ -5,6 +5,7 @@
 #include "core/activities.h"
 #include "cutbuttons.h"
 #include "handlers.h"
+#include "undobuttons.h"
 
 #include <algorithm>
 #include <string>
@@ -93,8 +94,8 @@ FormSpec buildForm1()
          .caption = "Panel1", .tabOrder = 6, .accessibleName = "Score"},
         // The activities beside the strips game: help, and the fraction read on the line, reached
         // by Tab just after the line (Panel1's number, the gauge's panel being out of reach).
-        {.kind = Kind::Label, .name = "LAide", .left = 35, .top = 44, .width = 850, .height = 34,
-         .caption = "", .colour = 0xE6FFE6, .font = {"Ubuntu", 14, false, 0x004000}, .visible = false},
+        {.kind = Kind::Label, .name = "LAide", .left = 35, .top = 44, .width = 850, .height = 50,
+         .caption = "", .colour = 0xE6FFE6, .font = {"Ubuntu", 19, false, 0x004000}, .visible = false},
         {.kind = Kind::Button, .name = "BitAide", .left = 900, .top = 490, .width = 58, .height = 34,
          .caption = "Aide", .colour = 0xFFE0C0, .font = ubuntu16Bold, .visible = false, .tabOrder = 16,
          .shortcut = "F1"},
@@ -172,7 +173,9 @@ FormSpec buildForm1()
                         .colour = 0x00FF00, .font = cutButtonsFont, .tabOrder = tabOrder++,
                         .shortcut = button.shortcut});
     form.controls.insert(beforeFini, cuts.begin(), cuts.end());
-    const std::vector<ControlSpec> comparing = ComparisonFace::controls();
+    std::vector<ControlSpec> comparing = ComparisonFace::controls();
+    for (const ControlSpec &row : UndoButtons::controls())
+        comparing.push_back(row);
     form.controls.insert(std::find_if(form.controls.begin(), form.controls.end(),
                                       [](const ControlSpec &row) { return std::string_view(row.name) == "Fini"; }),
                          comparing.begin(), comparing.end());

@@ -9,8 +9,10 @@ NumberLineFace::NumberLineFace(TForm1 &form)
 void NumberLineFace::render(const engine::GameView &view)
 {
     const bool playing = view.screen == engine::Screen::Playing;
-    for (toolkit::Button *cut : {form_.BitBtn7, form_.BitBtn8, form_.BitBtn9, form_.BitBtn10, form_.BitBtn11})
+    for (toolkit::Button *cut : {form_.BitBtn7, form_.BitBtn8, form_.BitBtn9, form_.BitBtn10, form_.BitBtn11}) {
         cut->setVisible(true);
+        cut->setEnabled(view.cutsEnabled);
+    }
     form_.Shape1->setVisible(true);
     form_.Droite->setVisible(playing);
     form_.Droite->changed();
@@ -29,8 +31,11 @@ void NumberLineFace::hide()
     form_.EFraction->setVisible(false);
 }
 
-std::vector<toolkit::Component *> NumberLineFace::tabStops(const engine::GameView &) const
+// The cut buttons only where they cut: a line to read is given cut.
+std::vector<toolkit::Component *> NumberLineFace::tabStops(const engine::GameView &view) const
 {
-    return {form_.Droite,  form_.EFraction, form_.BitBtn7, form_.BitBtn8,
-            form_.BitBtn9, form_.BitBtn10,  form_.BitBtn11};
+    std::vector<toolkit::Component *> stops{form_.Droite, form_.EFraction};
+    if (view.cutsEnabled)
+        stops.insert(stops.end(), {form_.BitBtn7, form_.BitBtn8, form_.BitBtn9, form_.BitBtn10, form_.BitBtn11});
+    return stops;
 }

@@ -17,7 +17,9 @@ toolkit::LineLook NumberLineLook::look() const
             .divisions = view_.line.divisions(),
             .marker = reading ? -1 : view_.line.marker(),
             .readMark = view_.readMark,
-            .cueDivisions = view_.cueDivisions};
+            .cueDivisions = view_.cueDivisions,
+            .answerNumerator = view_.lineAnswer ? view_.lineAnswer->numerator : 0,
+            .answerDenominator = view_.lineAnswer ? view_.lineAnswer->denominator : 0};
 }
 
 std::string NumberLineLook::accessibleValue() const

@@ -49,6 +49,7 @@ void applyClock(toolkit::Timer &timer, const engine::ClockState &wished, engine:
 
 bool TForm1::apply(const engine::Answer &answer)
 {
+    const bool ended = drawn_.screen != engine::Screen::GameOver && game.view().screen == engine::Screen::GameOver;
     render(answer.pieces);
     // A screen reader reads a box as it opens, but only its first line: a one-line box's text
     // is not said twice.
@@ -58,6 +59,9 @@ bool TForm1::apply(const engine::Answer &answer)
             || std::none_of(answer.boxes.begin(), answer.boxes.end(),
                             [&text](const engine::Box &box) { return box.text == text; }))
             said.push_back(text);
+    // The end panel's focused button, which a screen reader does not read as the panel opens.
+    if (ended)
+        said.push_back("Bouton « " + BitBtn2->caption() + " »");
     announcer_.say(said);
     speaker_.say(answer.spoken);
     bool quit = answer.quit;
@@ -91,7 +95,15 @@ void TForm1::render(const engine::PieceRange &pieces)
     BitTerminer->setVisible(view.finishShown);
     BitBtn6->setEnabled(view.stripsEnabled);
     BitBtn6->setCaption(view.singularStrips ? "Bande unité" : "Bandes unité");
-    Lunite->setCaption(view.singularStrips ? "unité" : "unités");
+    // Strips or a line the exercise gives: the field says their count and takes none.
+    const bool given = view.givenUnits > 0;
+    Lunite->setCaption(given ? (view.givenUnits > 1 ? "unités" : "unité") : view.singularStrips ? "unité" : "unités");
+    Eunite->setEnabled(!given);
+    if (given)
+        Eunite->setText(std::to_string(view.givenUnits));
+    else if (drawn_.givenUnits > 0)
+        Eunite->setText("1"); // the pupil's own count again, from the layout's first one
+    drawn_.givenUnits = view.givenUnits;
     BitBtn1->setEnabled(view.playEnabled);
     LInscrit->setCaption(view.registrationMessage);
 
@@ -133,9 +145,11 @@ void TForm1::render(const engine::PieceRange &pieces)
     if (drawn_.gaugeRevision != view.gaugeRevision) {
         gaugeProgress(view.progression);
         lescore(view.score);
+        Panel1->setAccessibleDescription(view.gaugeValue);
         drawn_.gaugeRevision = view.gaugeRevision;
     }
     setTabScope(screenControls(view.screen));
+    drawn_.screen = view.screen;
     applyClock(*Timer1, view.tickCounter, drawn_.tickCounter);
     applyClock(*Timer2, view.gameClock, drawn_.gameClock);
     applyClock(*Timer3, view.pauseClock, drawn_.pauseClock);
@@ -161,7 +175,11 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     }
     const engine::GameView &view = game.view();
     std::vector<Component *> stops = face(view.look).tabStops(view);
-    stops.insert(stops.end(), {BitEcouter, Panel2, BitAide, BitMontre, BitTerminer});
+    stops.insert(stops.end(), {BitEcouter, Panel2, BitAide, BitMontre});
+    if (view.helpShown)
+        for (Component *undo : undoButtons_->tabStops())
+            stops.push_back(undo);
+    stops.push_back(BitTerminer);
     return stops;
 }
 
@@ -222,7 +240,9 @@ void TForm1::renderActivity()
     const bool playing = view.screen == engine::Screen::Playing;
     BitAide->setVisible(playing && view.helpShown);
     BitMontre->setVisible(playing && view.helpShown);
-    BitMontre->setEnabled(view.showMeEnabled);
+    BitMontre->setEnabled(view.showMeEnabled || view.answerShown);
+    BitMontre->setCaption(view.answerShown ? "À toi" : "Montre-moi");
+    undoButtons_->render(view);
     LAide->setCaption(view.helpText);
     LAide->setVisible(playing && view.helpShown && !view.helpText.empty());
     for (toolkit::Button *button : activityButtons_)

@@ -14,8 +14,10 @@ std::vector<toolkit::Button *> cutButtonsOf(TForm1 &form)
 void StripsFace::render(const engine::GameView &view)
 {
     const bool playing = view.screen == engine::Screen::Playing;
-    for (toolkit::Button *cut : cutButtonsOf(form_))
+    for (toolkit::Button *cut : cutButtonsOf(form_)) {
         cut->setVisible(true);
+        cut->setEnabled(view.cutsEnabled);
+    }
     form_.Shape1->setVisible(true);
     form_.ShSelec->setVisible(true);
     form_.LSelec->setVisible(true);

@@ -72,7 +72,8 @@ void BoardImage::fill(const QRect &area, QRgb colour)
 // As Qt's painter draws a rectangle with a one-pixel pen inside its bounds: the outline on its
 // edge pixels and the brush within; a piece one pixel thin is a line that starts a pixel in and
 // is at least two pixels long; a piece of one pixel draws nothing.
-void BoardImage::drawPiece(int left, int top, int width, int height, QRgb brush, QRgb pen, const QRect &clip)
+void BoardImage::drawPiece(int left, int top, int width, int height, QRgb brush, QRgb pen, int penWidth,
+                           const QRect &clip)
 {
     const int x0 = int(std::lround(left * ratio_)), x1 = int(std::lround((left + width) * ratio_));
     const int y0 = int(std::lround(top * ratio_)), y1 = int(std::lround((top + height) * ratio_));
@@ -87,7 +88,7 @@ void BoardImage::drawPiece(int left, int top, int width, int height, QRgb brush,
         fill(QRect(QPoint(x0 + 1, y0), QPoint(x0 + std::max(2, across - 1), y0)) & clip, pen);
         return;
     }
-    const int line = std::max(1, int(std::lround(ratio_)));
+    const int line = std::max(1, int(std::lround(ratio_ * penWidth)));
     const QRect whole(x0, y0, across, down);
     if (across <= 2 * line || down <= 2 * line) {
         fill(whole & clip, pen);
@@ -125,7 +126,7 @@ void BoardImage::refresh(const PieceSource *source, QColor background, const Und
         if (!extent(look.left, look.top, look.width, look.height).intersects(logical))
             continue;
         drawPiece(look.left, look.top, look.width, look.height, toQColor(look.brush).rgb(), toQColor(look.pen).rgb(),
-                  clip);
+                  look.penWidth, clip);
     }
 }
 

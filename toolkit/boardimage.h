@@ -41,7 +41,7 @@ public:
     static QRect extent(int left, int top, int width, int height);
 
 private:
-    void drawPiece(int left, int top, int width, int height, QRgb brush, QRgb pen, const QRect &clip);
+    void drawPiece(int left, int top, int width, int height, QRgb brush, QRgb pen, int penWidth, const QRect &clip);
     void fill(const QRect &area, QRgb colour);
 
     QImage image_;

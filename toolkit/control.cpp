@@ -108,6 +108,11 @@ void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void Control::setAccessibleName(const std::string &name) { widget_->setAccessibleName(toDisplay(name)); }
 
+void Control::setAccessibleDescription(const std::string &description)
+{
+    widget_->setAccessibleDescription(toDisplay(description));
+}
+
 void Control::hideFromAssistive() { toolkit::hideFromAssistive(widget_); }
 
 void Control::stackUnder(const Control &other) { widget_->stackUnder(other.widget_); }

@@ -59,6 +59,8 @@ public:
     void setFocus();
     // What a screen reader calls the control, for a field or a panel its caption does not name.
     void setAccessibleName(const std::string &name);
+    // What a screen reader says after the name: a panel's changing value.
+    void setAccessibleDescription(const std::string &description);
     // A control that no one sees, lying under others: a screen reader neither finds nor reads it.
     void hideFromAssistive();
     // Puts the control just under another of the same parent, whatever their creation order.

@@ -17,7 +17,17 @@ void FocusRing::surround(QWidget *target)
     if (parentWidget() != target->parentWidget())
         setParent(target->parentWidget());
     setGeometry(target->geometry().adjusted(-margin, -margin, margin, margin));
-    raise();
+    // Just above its target: what lies over the target's edge (a help text, a panel) lies over
+    // the ring too, and stays readable.
+    const QObjectList siblings = parentWidget()->children();
+    QWidget *above = nullptr;
+    for (qsizetype i = siblings.indexOf(target) + 1; i < siblings.size() && !above; ++i)
+        if (auto *widget = qobject_cast<QWidget *>(siblings[i]); widget && widget != this)
+            above = widget;
+    if (above)
+        stackUnder(above);
+    else
+        raise();
     show();
     update();
 }

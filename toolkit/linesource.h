@@ -8,7 +8,7 @@ namespace toolkit {
 
 // How a number line looks: whole units from 0, each cut in divisions; the unit strips above it
 // cut alike, their pieces up to the marker coloured; a marker, a point to read and marks where
-// to cut, each only when asked for. Graduations count from 0 at the line's start.
+// to cut and the answer, each only when asked for. Graduations count from 0 at the line's start.
 struct LineLook
 {
     int units = 1;
@@ -17,6 +17,10 @@ struct LineLook
     int marker = -1; // -1: no marker
     int readMark = -1; // -1: no point to read
     int cueDivisions = 0; // 0: no marks where to cut
+    // The answer shown beside the marker: its point, the unit cut in answerDenominator under
+    // the line, and the fraction written; 0: none.
+    int answerNumerator = 0;
+    int answerDenominator = 0;
 };
 
 // What a number line surface reads to draw itself and to tell assistive technology.

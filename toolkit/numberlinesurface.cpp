@@ -18,6 +18,7 @@ const QColor stripColour(0xFF, 0xFF, 0x00); // a unit strip, as on the board
 const QColor pieceColour(0x00, 0xFF, 0x00); // its pieces up to the marker
 const QColor cueColour(0x00, 0x40, 0xE0);
 const QColor pointColour(0xE0, 0x00, 0x00);
+const QColor answerColour(0x00, 0x60, 0x00);
 
 } // namespace
 
@@ -111,6 +112,24 @@ void NumberLineWidget::paintEvent(QPaintEvent *)
             if (lineY >= 40)
                 painter.drawText(QRect(mid - 20, lineY - 40, 40, 20), Qt::AlignCenter, QString::number(c));
         }
+    }
+
+    if (look.answerDenominator > 0) {
+        // Under the line: the unit cut as the answer cuts it, and an arrow up to its point with
+        // the fraction written, so that it shows by its shape and words as well as its colour.
+        const int answers = look.units * look.answerDenominator;
+        const auto ax = [&](int a) { return m + static_cast<int>(static_cast<long long>(a) * width / answers); };
+        painter.setPen(QPen(answerColour, 3));
+        for (int a = 0; a <= answers; ++a)
+            painter.drawLine(ax(a), lineY + 4, ax(a), lineY + 16);
+        const int px = ax(look.answerNumerator);
+        const QPolygon arrow({QPoint(px, lineY + 6), QPoint(px - 14, lineY + 36), QPoint(px + 14, lineY + 36)});
+        painter.setBrush(answerColour);
+        painter.drawPolygon(arrow);
+        font.setPixelSize(22);
+        painter.setFont(font);
+        painter.drawText(QRect(px - 60, lineY + 38, 120, 28), Qt::AlignCenter,
+                         QString::number(look.answerNumerator) + "/" + QString::number(look.answerDenominator));
     }
 
     if (look.readMark >= 0) {

@@ -18,6 +18,7 @@ struct PieceLook
     Colour brush = 0;
     Colour pen = 0;
     bool shown = false;
+    int penWidth = 1; // a thicker outline marks a piece without relying on its colour
 };
 
 // What a board surface reads to draw, hit-test, show hints and answer assistive technology:

@@ -82,6 +82,14 @@ bool answered(const engine::GamePlay &play)
     return false;
 }
 
+// Whether the answer shows: drawn on the line beside the pupil's marker, or kept on the strip.
+bool shownAnswer(const engine::GamePlay &play)
+{
+    if (activityExercise(play).task == Task::PlacePoint || activityExercise(play).task == Task::ReadPoint)
+        return play.view().lineAnswer == activityExercise(play).target;
+    return answered(play);
+}
+
 // The right answer judged: its box closed and the pause run out, the next exercise waiting.
 QString scoreActivityPoint(engine::GamePlay &play)
 {
@@ -113,6 +121,12 @@ private slots:
     void helpStepByStep_data();
     void helpStepByStep();
     void wrongAnswerSaysWhatWasExpected();
+    void undoAndStartAgain_data();
+    void undoAndStartAgain();
+    void cutWithNothingSelected();
+    void helpSaysTheCuts_data();
+    void helpSaysTheCuts();
+    void leavingAnActivityIsSaid();
     void numberLineInputs();
     void gamesGoToTheJournal();
     void reachedOnlyWithAPupil();
@@ -320,8 +334,8 @@ void ActivitiesTest::levelUp()
 }
 
 // "Aide" three times: the task said again, then the marks where to cut (and the pieces of
-// another size outlined), then the answer shown; once its box is closed the exercise starts
-// again, and its right answer scores nothing.
+// another size outlined), then the answer shown and said; once the pupil presses "À toi" the
+// exercise starts again, and its right answer scores nothing.
 void ActivitiesTest::helpStepByStep_data()
 {
     QTest::addColumn<Activity>("activity");
@@ -357,14 +371,20 @@ void ActivitiesTest::helpStepByStep()
         QCOMPARE(cued.spoken, std::vector<std::string>{play.view().helpText});
         QVERIFY(play.view().showMeEnabled);
 
+        // The answer shown on the stage and said, no box over it; it stays while the pupil looks,
+        // nothing is judged, and "À toi" gives the same exercise back.
         const int score = play.view().score;
         const engine::Answer shown = play.help();
-        QCOMPARE(boxTexts(shown),
-                 QStringList{"Regarde bien la réponse, puis refais-le toi-même : cette fois, sans point."});
-        QVERIFY(answered(play));
-        QVERIFY(play.verify().boxes.empty()); // nothing is judged while the answer shows
-        reply(play, shown);
-        QVERIFY(!answered(play));
+        QVERIFY(shown.boxes.empty());
+        QCOMPARE(shown.spoken, std::vector<std::string>{play.view().helpText});
+        QVERIFY2(play.view().helpText.find("« À toi »") != std::string::npos, play.view().helpText.c_str());
+        QVERIFY(play.view().answerShown);
+        QVERIFY(shownAnswer(play));
+        QVERIFY(play.verify().boxes.empty());
+        QVERIFY(play.undo().spoken.empty());
+        QCOMPARE(play.showMe().spoken.front(), std::string("À toi !"));
+        QVERIFY(!play.view().answerShown);
+        QVERIFY(!shownAnswer(play));
         QCOMPARE(play.view().cueDivisions, 0);
         QCOMPARE(activityExercise(play), asked);
 
@@ -398,6 +418,160 @@ void ActivitiesTest::wrongAnswerSaysWhatWasExpected()
     QCOMPARE(play.view().score, 1);
 }
 
+// What "Annuler" and "Recommencer" put back: the pieces by size and whether they show (not
+// their selection), the line and the sign compared.
+struct StageShown
+{
+    std::vector<std::pair<int, bool>> pieces;
+    engine::NumberLine line;
+    char sign;
+    bool operator==(const StageShown &) const = default;
+};
+
+StageShown stageShown(const engine::GamePlay &play)
+{
+    StageShown shown{{}, play.view().line, play.view().comparison.sign};
+    for (const board::Piece &piece : play.board().pieces())
+        shown.pieces.emplace_back(piece.denominator, piece.shown);
+    return shown;
+}
+
+// Two moves of each activity that change its stage: "Annuler" takes back the last, then the
+// first (a selection alone is no move to take back); "Recommencer" after both gives the
+// exercise as proposed. Neither changes the score or the clock.
+void ActivitiesTest::undoAndStartAgain_data()
+{
+    QTest::addColumn<Activity>("activity");
+    QTest::newRow("number line") << row::numberLine;
+    QTest::newRow("equal fractions") << row::equalFractions;
+    QTest::newRow("comparison") << row::comparison;
+}
+
+void ActivitiesTest::undoAndStartAgain()
+{
+    QFETCH(Activity, activity);
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.chooseActivity(activity);
+    play.start();
+    if (activity == row::numberLine)
+        while (activityExercise(play).task != Task::PlacePoint)
+            scoreActivityPoint(play);
+    const int score = play.view().score;
+    const StageShown proposed = stageShown(play);
+    QVERIFY(!play.view().undoEnabled);
+    QVERIFY(play.undo().pieces.empty());
+
+    const auto firstMove = [&] {
+        if (activity == row::numberLine)
+            play.cut(2);
+        else if (activity == row::equalFractions) {
+            play.selectAll();
+            play.cut(2);
+        } else
+            play.compare('<');
+    };
+    const auto secondMove = [&] {
+        if (activity == row::numberLine)
+            play.moveMarker(1);
+        else if (activity == row::equalFractions) {
+            play.selectNone();
+            play.toggle(play.board().size());
+            play.eraseSelection();
+        } else
+            play.compare('>');
+    };
+    firstMove();
+    const StageShown afterFirst = stageShown(play);
+    QVERIFY(afterFirst != proposed);
+    QVERIFY(play.view().undoEnabled);
+    secondMove();
+    QVERIFY(stageShown(play) != afterFirst);
+
+    QCOMPARE(play.undo().spoken.front(), std::string("Annulé."));
+    QVERIFY(stageShown(play) == afterFirst);
+    play.undo();
+    QVERIFY(stageShown(play) == proposed);
+    QVERIFY(!play.view().undoEnabled);
+    if (activity != row::comparison) // the report beside the board or the line follows
+        QCOMPARE(play.view().shownNumerator, activity == row::numberLine ? 0 : proposed.pieces.empty() ? 0 : 1);
+
+    firstMove();
+    secondMove();
+    QCOMPARE(play.startAgain().spoken.front(), std::string("L'exercice recommence."));
+    QVERIFY(stageShown(play) == proposed);
+    QVERIFY(!play.view().undoEnabled);
+    QCOMPARE(play.view().score, score);
+    QVERIFY(!play.current().judging);
+}
+
+// On the strip, a cut with nothing selected says what to do first; "Annuler" has nothing to take back.
+void ActivitiesTest::cutWithNothingSelected()
+{
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.chooseActivity(row::equalFractions);
+    play.start();
+    const std::vector<board::Piece> before = play.board().pieces();
+    play.selectNone();
+    const engine::Answer refused = play.cut(2);
+    QCOMPARE(boxTexts(refused), QStringList{"Choisis d'abord les morceaux à couper (ou « Tout »)."});
+    QVERIFY(play.board().pieces() == before);
+    QVERIFY(!play.view().undoEnabled);
+}
+
+// Help says a count the cut buttons lack as the cuts that make it.
+void ActivitiesTest::helpSaysTheCuts_data()
+{
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<QString>("cuts");
+    QTest::newRow("a button's count") << 5 << "Coupe la droite en 5 : ";
+    QTest::newRow("4") << 4 << "Coupe la droite en 2, puis encore en 2 : ";
+    QTest::newRow("6") << 6 << "Coupe la droite en 2, puis en 3 : ";
+    QTest::newRow("12") << 12 << "Coupe la droite en 2, puis encore en 2, puis en 3 : ";
+}
+
+void ActivitiesTest::helpSaysTheCuts()
+{
+    QFETCH(int, denominator);
+    QFETCH(QString, cuts);
+    engine::ActivityExercise exercise;
+    exercise.task = Task::PlacePoint;
+    exercise.target = {1, denominator};
+    const QString said = QString::fromStdString(engine::restatement(exercise));
+    QVERIFY2(said.startsWith(cuts), qPrintable(said));
+
+    exercise.task = Task::CutToShow;
+    exercise.target = {1, 2};
+    exercise.pieces = 2 * denominator;
+    const QString cutting = QString::fromStdString(engine::restatement(exercise));
+    QVERIFY2(cutting.contains("coupe chaque morceau de 1/2 " + cuts.mid(QString("Coupe la droite ").size()).chopped(3)
+                              + " (« Tout » avant chaque coupe)"),
+             qPrintable(cutting));
+}
+
+// Another activity chosen during a game: the game left and the activity taken are said; the
+// caption after a game names the activity played, at the level reached.
+void ActivitiesTest::leavingAnActivityIsSaid()
+{
+    engine::GamePlay &play = *play_;
+    chooseAlice();
+    play.chooseActivity(row::numberLine);
+    play.start();
+    const engine::Answer left = play.chooseActivity(row::equalFractions);
+    const std::string said = "La partie de « " + std::string(core::activities[row::numberLine].title)
+        + " » s'arrête. Nouvelle activité : « " + std::string(core::activities[row::equalFractions].title) + " ».";
+    QCOMPARE(left.spoken, std::vector<std::string>{said});
+
+    play.start();
+    scoreActivityPoint(play);
+    endGame(play);
+    QCOMPARE(play.view().screen, Screen::GameOver);
+    QCOMPARE(play.view().caption,
+             " " + play.backend().heading() + ". Tu es Alice et tu joues au niveau "
+                 + std::to_string(play.current().level) + ".");
+}
+
 // The marker moves by graduations and is said at each move; the cut buttons cut the line; a
 // line to read takes neither.
 void ActivitiesTest::numberLineInputs()
@@ -420,16 +594,21 @@ void ActivitiesTest::numberLineInputs()
     QCOMPARE(boxTexts(play.cut(2)), QStringList{});
     QCOMPARE(boxTexts(play.cut(2)), QStringList{"Impossible de couper : les graduations seraient trop serrées."});
     QCOMPARE(play.view().line.divisions(), 40);
-    reply(play, play.showMe()); // a fresh line, the cuts above being no answer
+    play.showMe();
+    play.showMe(); // "À toi": a fresh line, the cuts above being no answer
 
     while (activityExercise(play).task != Task::ReadPoint)
         scoreActivityPoint(play);
     const engine::NumberLine toRead = play.view().line;
     QCOMPARE(play.view().readMark, activityExercise(play).target.numerator);
-    // Told to a screen reader as the graduations a sighted pupil counts.
-    const std::string counted = std::to_string(play.view().readMark) + " sur " + std::to_string(toRead.divisions());
-    QVERIFY2(play.view().markerPosition.starts_with("Le point rouge : " + counted + ", "),
-             play.view().markerPosition.c_str());
+    // Told to a screen reader by its place, as a sighted pupil sees it, never as the fraction.
+    const int mark = play.view().readMark;
+    const std::string place = "Le point rouge est sur la " + std::to_string(mark) + (mark == 1 ? "re" : "e")
+        + " graduation après 0 ; chaque unité est coupée en " + std::to_string(toRead.divisions()) + ".";
+    QCOMPARE(play.view().markerPosition, place);
+    QVERIFY(play.view().markerPosition.find(activityExercise(play).target.text()) == std::string::npos);
+    QVERIFY(!play.view().cutsEnabled);
+    QCOMPARE(play.view().givenUnits, toRead.units());
     play.cut(2);
     play.moveMarker(1);
     QCOMPARE(play.view().line, toRead);

@@ -1,10 +1,13 @@
 // What the window shows of the activities: reached from the welcome panel and the menu once a
 // pupil is chosen, the number line played with the keyboard and the mouse and said to a screen
-// reader, help step by step, and the strip's pieces of another size outlined.
+// reader, help step by step and the answer shown, the strip's pieces of another size outlined,
+// controls greyed where they do nothing, "Annuler" and "Recommencer", the gauge and the end
+// panel said.
 
 #include "support/gamefixture.h"
 #include "engine/comparisonbackend.h"
 #include "support/window.h"
+#include "toolkit/focusring.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,6 +53,9 @@ private slots:
     void helpShown();
     void equalFractionsOutlined();
     void comparingByKeysAndButtons();
+    void onlyControlsThatAct();
+    void undoButtons();
+    void gaugeAndEndPanelSaid();
 
 private:
     // Léa chosen, the number line started at a placing exercise.
@@ -177,8 +183,10 @@ void ActivitiesWindowTest::numberLineByMouse()
     QCOMPARE(form.Droite->accessibleName(), std::string("0 sur 6, sur le 0"));
 }
 
-// "Aide" (F1 too) three times: the task said again, the marks where to cut, the answer shown
-// under its box; "Montre-moi" only once the marks are shown.
+// "Aide" (F1 too) three times: the task said again, the marks where to cut, the answer drawn
+// under the pupil's line with no box over it; "Montre-moi" only once the marks are shown, then
+// reading "À toi" until the pupil takes the exercise again. Help is written as large as the
+// instruction, and whole.
 void ActivitiesWindowTest::helpShown()
 {
     startPlacing();
@@ -190,25 +198,37 @@ void ActivitiesWindowTest::helpShown()
     key(Qt::Key_F1);
     QVERIFY(form.LAide->visible());
     QCOMPARE(form.LAide->caption(), engine::restatement(asked));
+    QVERIFY(form.LAide->widget()->font().pixelSize() >= form.Label1->widget()->font().pixelSize());
+    const QFontMetrics metrics(form.LAide->widget()->font());
+    const QStringList lines = QString::fromStdString(form.LAide->caption()).split('\r');
+    QVERIFY(form.LAide->height() >= int(lines.size()) * metrics.height());
+    for (const QString &line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= form.LAide->width(), qPrintable(line));
+    QVERIFY(form.LAide->left() + form.LAide->width() <= form.widget()->width());
+    QVERIFY(form.LAide->top() + form.LAide->height() < form.Droite->top() - 2); // the line's focus ring included
     form.BitAide->click();
     QCOMPARE(form.game.view().cueDivisions, asked.target.denominator);
     QVERIFY(form.BitMontre->enabled());
-    std::string shownWhileOpen;
-    game->boxes().whileOpen = [&](const std::string &) {
-        shownWhileOpen
-            = std::to_string(form.game.view().line.marker()) + "/" + std::to_string(form.game.view().line.divisions());
-    };
+    const std::size_t boxes = game->boxes().messages.size();
     form.BitMontre->click();
-    game->boxes().whileOpen = nullptr;
-    QCOMPARE(shownWhileOpen, asked.target.text());
-    QCOMPARE(game->boxes().messages.back(),
-             std::string("Regarde bien la réponse, puis refais-le toi-même : cette fois, sans point."));
+    QCOMPARE(game->boxes().messages.size(), boxes); // no box covers the answer
+    const toolkit::LineLook drawn = form.Droite->source()->look();
+    QCOMPARE(drawn.answerNumerator, asked.target.numerator);
+    QCOMPARE(drawn.answerDenominator, asked.target.denominator);
+    QVERIFY(form.Droite->visible());
+    QCOMPARE(form.BitMontre->caption(), std::string("À toi"));
+    QVERIFY(form.BitMontre->enabled());
+    QVERIFY(form.LAide->caption().starts_with("Le repère va sur la "));
+    form.BitMontre->click();
+    QCOMPARE(form.Droite->source()->look().answerDenominator, 0);
     QCOMPARE(form.game.view().line.divisions(), 1);
+    QCOMPARE(form.BitMontre->caption(), std::string("Montre-moi"));
     QCOMPARE(form.LAide->caption(), std::string("À toi !"));
 }
 
-// With the marks where to cut shown, a piece cut to another size is outlined in red, and the
-// ruler under the strip marks where to cut.
+// With the marks where to cut shown, a piece cut to another size is outlined thick in a colour
+// the red board does not take (its width tells it without colour), and the ruler under the strip
+// marks where to cut.
 void ActivitiesWindowTest::equalFractionsOutlined()
 {
     TForm1 &form = game->form();
@@ -231,8 +251,137 @@ void ActivitiesWindowTest::equalFractionsOutlined()
     support::click(form, {first});
     form.BitBtn7->click();
     const int last = form.game.board().size();
-    QCOMPARE(support::drawnPiece(form, last).pen, toolkit::Colour(0x0000FF));
+    QVERIFY(support::drawnPiece(form, last).pen != toolkit::Colour(board::colours::pen));
+    QVERIFY(support::drawnPiece(form, last).pen != toolkit::Colour(board::colours::panel));
+    QCOMPARE(support::drawnPiece(form, last).penWidth, 3);
     QCOMPARE(support::drawnPiece(form, first + 1).pen, toolkit::Colour(board::colours::pen));
+    QCOMPARE(support::drawnPiece(form, first + 1).penWidth, 1);
+    QVERIFY(form.LAide->caption().find("bord épais") != std::string::npos);
+
+    // The help's second line lies over the board's edge: the board's focus ring stays under it.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(form.widget()));
+    form.Dpanel->widget()->setFocus();
+    QTRY_VERIFY(form.Dpanel->widget()->hasFocus());
+    const QObjectList stacked = form.LAide->widget()->parentWidget()->children();
+    const auto ring = std::find_if(stacked.begin(), stacked.end(), [](QObject *child) {
+        auto *ring = dynamic_cast<toolkit::FocusRing *>(child);
+        return ring && ring->isVisible();
+    });
+    QVERIFY(ring != stacked.end());
+    QVERIFY(stacked.indexOf(*ring) < stacked.indexOf(form.LAide->widget()));
+}
+
+// The cut buttons act only where the line is cut by the pupil: greyed and out of Tab's way on a
+// line to read and where signs are chosen; the unit field takes no count where the exercise
+// gives the strips or the line, and says theirs ("2 unités" on a line to 2).
+void ActivitiesWindowTest::onlyControlsThatAct()
+{
+    TForm1 &form = game->form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(form.widget()));
+    support::writePupil(form, "Léa", 1);
+    support::choose(form, "Léa");
+    form.activityButton(row::numberLine)->click();
+    form.MenuItem7->click(); // "Niveau suivant": level 2
+    form.MenuItem7->click(); // level 3: a line to 2
+    form.commence->click();
+    QCOMPARE(form.game.current().level, 3);
+    for (int exercise = 0; exercise < 6; ++exercise) {
+        const bool reading = activityExercise(form.game).task == Task::ReadPoint;
+        for (toolkit::Button *cut : {form.BitBtn7, form.BitBtn8, form.BitBtn9, form.BitBtn10, form.BitBtn11})
+            QCOMPARE(cut->enabled(), !reading);
+        QVERIFY(!form.Eunite->enabled());
+        QCOMPARE(form.Eunite->text(), std::string("2"));
+        QCOMPARE(form.Lunite->caption(), std::string("unités"));
+        if (reading) {
+            for (int press = 0; press < 20; ++press) {
+                key(Qt::Key_Tab);
+                QVERIFY(QApplication::focusWidget() != form.BitBtn7->widget());
+                QVERIFY(QApplication::focusWidget() != form.Eunite->widget());
+            }
+            readTheMark(form);
+        } else {
+            // A line placed by the pupil, cut with the buttons.
+            const engine::Fraction target = activityExercise(form.game).target;
+            int rest = target.denominator;
+            for (const CutButton &button : cutButtons)
+                for (; rest % button.parts == 0; rest /= button.parts)
+                    (form.*button.member)->click();
+            form.run(form.game.moveMarker(target.numerator));
+            form.BitBtn5->click();
+            runOutThePause(form);
+        }
+    }
+
+    form.activityMenuItem(row::comparison)->click();
+    form.commence->click();
+    QVERIFY(!form.BitBtn7->visible());
+    QVERIFY(!form.Eunite->enabled());
+
+    // Back to the strips game: the field takes the pupil's count again, from 1.
+    form.MenuItem6->click(); // "Changer de joueur"
+    form.BitBtn1->click(); // "Jouer"
+    form.commence->click();
+    QVERIFY(form.Eunite->enabled() && form.BitBtn7->enabled());
+    QCOMPARE(form.Eunite->text(), std::string("1"));
+    QCOMPARE(form.Lunite->caption(), std::string("unité"));
+}
+
+// "Annuler" (Ctrl+Z) takes back the last cut on the line, "Recommencer" gives the line as
+// proposed; both show with help and take no point.
+void ActivitiesWindowTest::undoButtons()
+{
+    TForm1 &form = game->form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(form.widget()));
+    startPlacing();
+    auto *undo = form.find<toolkit::Button>("BitAnnuler");
+    auto *again = form.find<toolkit::Button>("BitRecommencer");
+    QVERIFY(undo->visible() && again->visible());
+    QVERIFY(!undo->enabled());
+    const int score = form.game.view().score;
+    form.BitBtn7->click();
+    form.BitBtn9->click();
+    QCOMPARE(form.game.view().line.divisions(), 10);
+    QVERIFY(undo->enabled());
+    key(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(form.game.view().line.divisions(), 2);
+    form.BitBtn8->click();
+    again->click();
+    QCOMPARE(form.game.view().line.divisions(), 1);
+    QVERIFY(!undo->enabled());
+    QCOMPARE(form.game.view().score, score);
+    QCOMPARE(form.Ldiviz->caption(), std::string("1"));
+}
+
+// The gauge tells its points and time by name and value; the end panel's focused button is said
+// as the panel opens.
+void ActivitiesWindowTest::gaugeAndEndPanelSaid()
+{
+    TForm1 &form = game->form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(form.widget()));
+    startPlacing();
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Panel1->widget())->text(QAccessible::Name),
+             QStringLiteral("Score"));
+    const QString value = QAccessible::queryAccessibleInterface(form.Panel1->widget())->text(QAccessible::Description);
+    QVERIFY2(value.startsWith(QString::number(form.game.view().score) + " point")
+                 && value.contains("% du temps écoulé"),
+             qPrintable(value));
+    heard.clear();
+    toolkit::setAccessibilityListener([](QAccessibleEvent *event) {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
+            heard.push_back(iface->text(QAccessible::Name).toStdString());
+    });
+    QAccessible::setActive(true);
+    support::endGame(form);
+    QAccessible::setActive(false);
+    toolkit::setAccessibilityListener(nullptr);
+    QVERIFY(form.Fini->visible());
+    QVERIFY(!heard.empty());
+    QVERIFY2(heard.back().ends_with(" Bouton « Continuer »"), heard.back().c_str()); // after the panel's message
 }
 
 // Comparing: the two fractions shown under their strips, a sign chosen by its key or its

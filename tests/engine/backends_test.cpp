@@ -169,7 +169,13 @@ void BackendsTest::everyActivityOnOneRoad()
             QCOMPARE(helped.spoken, std::vector<std::string>{play.view().helpText});
         }
         QVERIFY(play.view().showMeEnabled);
-        reply(play, play.help()); // the answer shown, then the exercise again
+        // The answer shown where it is and said, no box over it; "À toi" replays the exercise.
+        const engine::Answer shown = play.help();
+        QVERIFY(shown.boxes.empty());
+        QCOMPARE(shown.spoken, std::vector<std::string>{play.view().helpText});
+        QVERIFY(play.view().answerShown);
+        QCOMPARE(play.showMe().spoken.front(), std::string("À toi !"));
+        QVERIFY(!play.view().answerShown);
         right(play);
         const engine::Answer unscored = play.verify();
         QVERIFY(boxTexts(unscored).value(0).endsWith("\rPas de point cette fois : tu avais vu la réponse."));

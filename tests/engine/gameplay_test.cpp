@@ -126,6 +126,7 @@ void GamePlayTest::roadOfAGame()
     for (int step = 1; step < engine::Game::stepsPerGame; ++step)
         QVERIFY(play.clockStep().boxes.empty());
     QCOMPARE(play.view().progression, 99);
+    QCOMPARE(play.view().gaugeValue, std::string("1 point, 99 % du temps écoulé")); // as a screen reader says it
     const engine::Answer over = play.clockStep();
     QCOMPARE(boxTexts(over), QStringList{"C'est fini pour cette fois."});
     QVERIFY(!play.view().gameClock.running && !play.view().verifyEnabled);
@@ -138,6 +139,8 @@ void GamePlayTest::roadOfAGame()
     QCOMPARE(lines.size(), std::size_t(4));
     QCOMPARE(lines[3], pupils::gameResult(1, 1, 1, "15/12/2026").line);
     QCOMPARE(play.view().pupilLines, lines);
+    QVERIFY2(!play.view().caption.starts_with(" Identifier une quantité en constellation."),
+             play.view().caption.c_str());
 
     // "Continuer": a new game at the same level.
     play.playAgain();
@@ -515,6 +518,7 @@ void GamePlayTest::gameWithoutClock()
         scorePoint(play);
     QCOMPARE(play.view().progression, gauge);
     QCOMPARE(play.view().score, points);
+    QCOMPARE(play.view().gaugeValue, std::to_string(points) + (points > 1 ? " points" : " point")); // no time to tell
     computer_.clock += std::chrono::minutes{25};
 
     const engine::Answer over = play.finish();

@@ -154,14 +154,13 @@ void SpeechTest::report_data()
     QTest::addColumn<int>("cut");
     QTest::addColumn<bool>("erase");
     QTest::addColumn<QString>("said");
-    QTest::newRow("whole strip") << 0 << false
-                                 << "Nombre de morceaux :1. Tous identiques ! Fraction réduite : 1 sur 1.";
-    QTest::newRow("in three") << 3 << false << "Nombre de morceaux :3. Tous identiques ! Fraction réduite : 1 sur 1.";
-    QTest::newRow("nothing left") << 3 << true << "Nombre de morceaux :0";
+    QTest::newRow("whole strip") << 0 << false << "1 morceau. Tous identiques ! Fraction réduite : 1 sur 1.";
+    QTest::newRow("in three") << 3 << false << "3 morceaux. Tous identiques ! Fraction réduite : 1 sur 1.";
+    QTest::newRow("nothing left") << 3 << true << "Aucun morceau";
 }
 
-// The report asked for from the board: the count, whether the pieces are identical, and the
-// reduced fraction.
+// The report asked for from the board: the count said as French says it ("3 morceaux"), whether the pieces are
+// identical, and the reduced fraction.
 void SpeechTest::report()
 {
     QFETCH(int, cut);

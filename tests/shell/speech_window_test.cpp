@@ -163,7 +163,9 @@ void SpeechWindowTest::aGameIsSaid()
     support::runOutTheClock(form());
     QCOMPARE(fixture_->boxes().messages.back(), std::string("C'est fini pour cette fois."));
     QCOMPARE(announced().size(), 3);
-    QCOMPARE(announced().last(), QStringLiteral("Pas de point cette fois. Tu restes au niveau 1."));
+    // The end panel's message, then its focused button, which a screen reader does not read itself.
+    QCOMPARE(announced().last(),
+             QStringLiteral("Pas de point cette fois. Tu restes au niveau 1. Bouton « Continuer »"));
 }
 
 // R on the board says the report in short; other letters do nothing there.
@@ -179,8 +181,7 @@ void SpeechWindowTest::theReportIsAKeyAway()
     QTest::keyClick(board, Qt::Key_X);
     QVERIFY(announced().isEmpty());
     QTest::keyClick(board, Qt::Key_R);
-    QCOMPARE(announced(),
-             QStringList{QStringLiteral("Nombre de morceaux :1. Tous identiques ! Fraction réduite : 1 sur 1.")});
+    QCOMPARE(announced(), QStringList{QStringLiteral("1 morceau. Tous identiques ! Fraction réduite : 1 sur 1.")});
 }
 
 // With no client listening, the notification is not shown to anyone: no event at all.
