@@ -3,6 +3,7 @@
 #include "backends.h"
 #include "boardmoves.h"
 #include "pupils/activitylevel.h"
+#include "pupils/classactivities.h"
 #include "pupils/interrupted.h"
 #include "pupils/pupilerror.h"
 #include "pupils/pupilpath.h"
@@ -394,8 +395,28 @@ void GamePlay::gameOver(Answer &answer)
 
 // --- Pupils and screens -----------------------------------------------------------------------
 
+// The activities the teacher opened for the class, read again whenever the pupils are listed or
+// one is chosen, so that a change shows without restarting the game.
+void GamePlay::readClassActivities()
+{
+    const pupils::ClassActivities open = pupils::readClassActivities(pupil_.folder);
+    view_.activitiesOpen.assign(backends_.size(), true);
+    for (std::size_t row = 0; row < backends_.size(); ++row)
+        view_.activitiesOpen[row] = open.isOpen(row);
+}
+
+// A closed activity is not played; the pupil is told why.
+bool GamePlay::closed(std::size_t activity, Answer &answer)
+{
+    if (view_.activitiesOpen[activity])
+        return false;
+    tell(answer, "L'activité « " + std::string(backends_[activity]->row().title) + " » est fermée par l'enseignant.");
+    return true;
+}
+
 void GamePlay::listFolder()
 {
+    readClassActivities();
     pupils::resolveInterruptedSaves(pupil_.folder, surroundings_.lock());
     listing_ = pupils::listDirectory(pupil_.folder);
     view_.pupilNames.clear();
@@ -467,6 +488,7 @@ Answer GamePlay::choosePupil(const std::string &shownName)
     ++view_.pupilLinesRevision;
     pupil_.lines.clear();
     pupil_.name = name;
+    readClassActivities();
     readLevels(levels_[0]);
     if (!hasFile(pupil_.name))
         return answer;
@@ -523,7 +545,7 @@ void GamePlay::switchTo(std::size_t activity, Answer &answer)
 Answer GamePlay::play()
 {
     Answer answer;
-    if (view_.screen != Screen::Welcome)
+    if (view_.screen != Screen::Welcome || closed(0, answer))
         return answer;
     switchTo(0, answer);
     view_.verifyShown = true;
@@ -619,7 +641,7 @@ Answer GamePlay::changeLevel(int by)
 Answer GamePlay::chooseActivity(std::size_t activity)
 {
     Answer answer;
-    if (activity >= backends_.size() || !hasFile(pupil_.name))
+    if (activity >= backends_.size() || !hasFile(pupil_.name) || closed(activity, answer))
         return answer;
     const std::string left = underWay() ? "La partie de « " + std::string(rules().row().title) + " » s'arrête. " : "";
     answer.spoken.push_back(left + "Nouvelle activité : « " + std::string(backends_[activity]->row().title) + " ».");

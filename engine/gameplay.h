@@ -121,6 +121,8 @@ private:
     bool answering() const { return view_.screen == Screen::Playing && !game_.judging; }
 
     void listFolder();
+    void readClassActivities();
+    bool closed(std::size_t activity, Answer &answer);
     void newGame();
     void setUpLevel();
     void propose(Answer &answer);

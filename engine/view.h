@@ -89,6 +89,7 @@ struct GameView
     // shows: the number line (with the point to read, -1 for none), the fraction typed, the two
     // fractions compared, and the steps of help.
     std::size_t activity = 0;
+    std::vector<bool> activitiesOpen; // by row: false where the teacher closed it for the class
     Look look = Look::Strips;
     NumberLine line;
     int readMark = -1;

@@ -18,6 +18,8 @@ constexpr toolkit::Colour citron = 0x00FF00; // the bar
 constexpr toolkit::Colour rougeBarre = 0x0000FF; // the bar's outline
 constexpr toolkit::Colour noir = 0;
 
+const std::string closedHint = "Activité fermée par l'enseignant";
+
 void rectangle(toolkit::Canvas &c, const drawing::Rectangle &r) { c.rectangle(r.left, r.top, r.right, r.bottom); }
 
 // Shows a box and returns its choice, as engine::Box::Kind tells.
@@ -104,7 +106,8 @@ void TForm1::render(const engine::PieceRange &pieces)
     else if (drawn_.givenUnits > 0)
         Eunite->setText("1"); // the pupil's own count again, from the layout's first one
     drawn_.givenUnits = view.givenUnits;
-    BitBtn1->setEnabled(view.playEnabled);
+    BitBtn1->setEnabled(view.playEnabled && view.activitiesOpen[0]);
+    BitBtn1->setHint(view.activitiesOpen[0] ? std::string() : closedHint);
     LInscrit->setCaption(view.registrationMessage);
 
     BitEffacer->setVisible(view.reportShown);
@@ -245,10 +248,13 @@ void TForm1::renderActivity()
     undoButtons_->render(view);
     LAide->setCaption(view.helpText);
     LAide->setVisible(playing && view.helpShown && !view.helpText.empty());
-    for (toolkit::Button *button : activityButtons_)
-        button->setEnabled(view.playEnabled);
-    for (toolkit::MenuItem *item : activityMenuItems_)
-        item->setEnabled(game.pupilChosen()); // the game checks the pupil's file itself
+    // A closed activity is greyed, its button saying why.
+    for (std::size_t row = 1; row < view.activitiesOpen.size(); ++row) {
+        const bool open = view.activitiesOpen[row];
+        activityButton(row)->setEnabled(view.playEnabled && open);
+        activityButton(row)->setHint(open ? std::string() : closedHint);
+        activityMenuItem(row)->setEnabled(game.pupilChosen() && open); // the game checks the pupil's file itself
+    }
 }
 
 Face &TForm1::face(engine::Look look) const { return *faces_[std::size_t(look)]; }

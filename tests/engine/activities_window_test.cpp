@@ -6,6 +6,7 @@
 
 #include "support/gamefixture.h"
 #include "engine/comparisonbackend.h"
+#include "pupils/classactivities.h"
 #include "support/window.h"
 #include "toolkit/focusring.h"
 
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+
+#include <fstream>
 
 using Task = engine::ActivityExercise::Task;
 
@@ -53,6 +56,7 @@ private slots:
     void helpShown();
     void equalFractionsOutlined();
     void comparingByKeysAndButtons();
+    void closedActivityGreyed();
     void onlyControlsThatAct();
     void undoButtons();
     void gaugeAndEndPanelSaid();
@@ -416,6 +420,22 @@ void ActivitiesWindowTest::comparingByKeysAndButtons()
     form.find<toolkit::Button>(button)->click();
     form.BitBtn5->click();
     QCOMPARE(form.game.view().score, 1);
+}
+
+// An activity the teacher closed is greyed on the welcome panel and in the menu, its button
+// saying why; the others stay open.
+void ActivitiesWindowTest::closedActivityGreyed()
+{
+    TForm1 &form = game->form();
+    support::writePupil(form, "Léa", 1);
+    std::ofstream(pupils::classActivitiesPath(form.game.pupil().folder), std::ios::binary) << "droite=fermee\n";
+    support::choose(form, "Léa");
+    QVERIFY(!form.activityButton(row::numberLine)->enabled());
+    QVERIFY(!form.activityMenuItem(row::numberLine)->enabled());
+    QCOMPARE(form.activityButton(row::numberLine)->hint(), std::string("Activité fermée par l'enseignant"));
+    QVERIFY(form.activityButton(row::comparison)->enabled());
+    QVERIFY(form.activityButton(row::comparison)->hint().empty());
+    QVERIFY(form.BitBtn1->enabled());
 }
 
 QTEST_MAIN(ActivitiesWindowTest)

@@ -4,6 +4,7 @@
 
 #include "engine/comparisonbackend.h"
 #include "gameplaytest.h"
+#include "pupils/classactivities.h"
 #include "pupils/journal.h"
 #include "pupils/resultline.h"
 
@@ -84,6 +85,7 @@ private slots:
     void everyActivityOnOneRoad_data();
     void everyActivityOnOneRoad();
     void oneBackendPerRow();
+    void closedByTheTeacher();
 
 private:
     std::unique_ptr<QTemporaryDir> directory_;
@@ -201,6 +203,29 @@ void BackendsTest::oneBackendPerRow()
 {
     for (std::size_t activity = 0; activity < core::activities.size(); ++activity)
         QCOMPARE(&play_->backend(activity).row(), &core::activities[activity]);
+}
+
+// An activity the teacher closed for the class is refused with the reason, read again on each
+// pupil's choice, so that opening it again needs no restart.
+void BackendsTest::closedByTheTeacher()
+{
+    engine::GamePlay &play = *play_;
+    const auto setTo = [this](const char *text) {
+        std::ofstream(pupils::classActivitiesPath(folder_), std::ios::binary | std::ios::trunc) << text;
+    };
+    setTo("comparer=fermee\n");
+    QVERIFY(play.choosePupil("Alice").boxes.empty());
+    QVERIFY(!play.view().activitiesOpen[row::comparison]);
+    QVERIFY(play.view().activitiesOpen[row::numberLine]);
+    QCOMPARE(boxTexts(play.chooseActivity(row::comparison)),
+             QStringList{"L'activité « Comparer des fractions » est fermée par l'enseignant."});
+    QCOMPARE(play.activity(), row::strips);
+    QCOMPARE(play.view().screen, engine::Screen::Welcome);
+
+    setTo("comparer=ouverte\n");
+    play.choosePupil("Alice");
+    QVERIFY(play.chooseActivity(row::comparison).boxes.empty());
+    QCOMPARE(play.activity(), row::comparison);
 }
 
 QTEST_APPLESS_MAIN(BackendsTest)
