@@ -3,6 +3,7 @@
 #include "form.h"
 #include "qtsupport.h"
 
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QTextToSpeech>
 #include <QThread>
@@ -30,6 +31,8 @@ private:
 
 namespace {
 
+constexpr int closingWait = 3000; // ms the speech thread is given to close its connection
+
 SpeechListener &listener()
 {
     static SpeechListener heard = nullptr;
@@ -46,12 +49,15 @@ Speaker::Speaker(Form &owner)
 }
 
 // The speech thread is stopped before the context goes: a voice still loading posts its result
-// to the context, which must then still be there to drop it.
+// to the context, which must then still be there to drop it. The speech service's library may
+// never answer the closing of its connection; a thread stuck there is left running, with its
+// context, rather than holding up the window's closing.
 Speaker::~Speaker()
 {
     if (thread_) {
         thread_->quit();
-        thread_->wait();
+        if (!thread_->wait(QDeadlineTimer(closingWait)))
+            return;
         delete thread_;
     }
     delete context_;
