@@ -38,8 +38,8 @@ std::string reasonOf(const Comparison &c)
     const std::string said = c.left.text() + relation(sign) + c.right.text();
     switch (c.way) {
     case Comparison::Way::SameDenominator:
-        return said + " : " + std::to_string(c.left.numerator) + " morceaux de 1/" + std::to_string(c.left.denominator)
-            + " contre " + std::to_string(c.right.numerator) + ".";
+        return said + " : " + std::to_string(c.left.numerator) + (c.left.numerator > 1 ? " morceaux" : " morceau")
+            + " de 1/" + std::to_string(c.left.denominator) + " contre " + std::to_string(c.right.numerator) + ".";
     case Comparison::Way::SameNumerator:
     case Comparison::Way::UnitFractions: {
         const Fraction &larger = sign == '>' ? c.left : c.right;

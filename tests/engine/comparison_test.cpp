@@ -33,6 +33,8 @@ void ComparisonTest::judged_data()
                                              << "C'est bien ! 3/5 > 2/5";
     QTest::newRow("same denominator, wrong")
         << c(Way::SameDenominator, 3, 5, 2, 5) << '<' << false << "3/5 est plus grand que 2/5 : 3 morceaux de 1/5 contre 2.";
+    QTest::newRow("same denominator, one piece") << c(Way::SameDenominator, 1, 7, 5, 7) << '>' << false
+                                                 << "1/7 est plus petit que 5/7 : 1 morceau de 1/7 contre 5.";
     QTest::newRow("same numerator")
         << c(Way::SameNumerator, 2, 5, 2, 3) << '>' << false
         << "2/5 est plus petit que 2/3 : les morceaux de 1/3 sont plus grands que ceux de 1/5.";

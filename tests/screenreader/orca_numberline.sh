@@ -60,8 +60,15 @@ press_until Tab "Droite graduée : les flèches"
 for _ in $(seq "$numerator"); do key Right; done
 key alt+v
 wait_said "C'est bien" 10
+instructions=$(news | grep -c "Place le repère sur\|Quelle fraction")
 key Return
 sleep 2
+# The next exercise: help up to the answer shown, which is said in words where it stands.
+wait_said_times "Place le repère sur\|Quelle fraction" $((instructions + 1)) 10
+key F1
+key F1
+key F1
+wait_said "Le repère va sur la\|La réponse est" 10
 
 if [ -n "$transcript" ]; then
     said >"$transcript"
@@ -69,9 +76,18 @@ if [ -n "$transcript" ]; then
 fi
 
 expect "the instruction" "Place le repère sur $fraction"
-expect "the first help step" "Coupe chaque unité en"
+expect "the first help step" "Coupe la droite en"
 expect "the marker's place" "$numerator sur ${fraction#*/}, \(entre 0 et 1\|sur le 1\)"
 expect "the judgement" "C'est bien !"
+expect "the answer shown, in words" "Le repère va sur la\|La réponse est"
+# A point to read is told by its place, never by its fraction.
+if news | grep -q "Quelle fraction"; then
+    expect "the red point by its place" "Le point rouge est sur la"
+fi
+if news | grep -q "Le point rouge : [0-9]"; then
+    echo "Orca said the fraction of the point to read"
+    failures=$((failures + 1))
+fi
 if ! voice_connected; then
     echo "The game's voice never reached speech-dispatcher: its silence proves nothing"
     failures=$((failures + 1))
