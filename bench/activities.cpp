@@ -6,7 +6,7 @@
 // so that they draw the same exercises.
 
 #include "figures.h"
-#include "plaincomputer.h"
+#include "support/plaincomputer.h"
 #include "showngame.h"
 #include "suites.h"
 

@@ -4,6 +4,7 @@
 // pupil's moves as short-hands over engine::GamePlay.
 
 #include "engine/gameplay.h"
+#include "support/plaincomputer.h"
 #include "support/strips.h"
 #include "pupils/pupilfile.h"
 
@@ -14,55 +15,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-
-// Writes pupil files straight to disk, or fails with the cause given; a lock always free.
-class PlainComputer : public engine::Surroundings
-{
-public:
-    std::optional<std::string> failure; // every write fails so while set
-
-    pupils::FileWriter &writer() override { return writer_; }
-    pupils::FileLock &lock() override { return lock_; }
-    std::string today() override { return "15/12/2026"; }
-    std::string decimalSeparator() override { return ","; }
-    std::chrono::local_seconds now() override { return clock; }
-
-    std::chrono::local_seconds clock{std::chrono::local_days{std::chrono::December / 15 / 2026}
-                                     + std::chrono::hours{10}};
-
-private:
-    class Writer : public pupils::FileWriter
-    {
-    public:
-        explicit Writer(PlainComputer &computer)
-            : computer_(computer)
-        { }
-        std::optional<std::string> replace(const std::string &path, std::string_view contents) override
-        {
-            if (computer_.failure)
-                return computer_.failure;
-            std::ofstream(path, std::ios::binary | std::ios::trunc)
-                .write(contents.data(), std::streamsize(contents.size()));
-            return std::nullopt;
-        }
-
-    private:
-        PlainComputer &computer_;
-    };
-    class Lock : public pupils::FileLock
-    {
-    public:
-        std::optional<std::string> whileLocked(const std::string &folder, const std::string &, bool,
-                                               const std::function<void()> &work) override
-        {
-            std::filesystem::create_directories(folder);
-            work();
-            return std::nullopt;
-        }
-    };
-    Writer writer_{*this};
-    Lock lock_;
-};
 
 // The texts of the boxes of an answer.
 inline QStringList boxTexts(const engine::Answer &answer)
