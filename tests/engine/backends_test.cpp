@@ -6,6 +6,7 @@
 #include "gameplaytest.h"
 #include "pupils/classactivities.h"
 #include "pupils/journal.h"
+#include "pupils/teacherlevel.h"
 #include "pupils/resultline.h"
 
 #include <fstream>
@@ -86,6 +87,8 @@ private slots:
     void everyActivityOnOneRoad();
     void oneBackendPerRow();
     void closedByTheTeacher();
+    void levelSetByTheTeacher_data();
+    void levelSetByTheTeacher();
 
 private:
     std::unique_ptr<QTemporaryDir> directory_;
@@ -226,6 +229,34 @@ void BackendsTest::closedByTheTeacher()
     play.choosePupil("Alice");
     QVERIFY(play.chooseActivity(row::comparison).boxes.empty());
     QCOMPARE(play.activity(), row::comparison);
+}
+
+// A level the teacher sets in the pupil's file is the level the game plays once the pupil is
+// chosen again: the strips game's by its level line, another activity's by the teacher's line.
+void BackendsTest::levelSetByTheTeacher_data()
+{
+    QTest::addColumn<std::size_t>("activity");
+    QTest::addColumn<int>("level");
+    QTest::newRow("strips") << row::strips << 6;
+    QTest::newRow("number line") << row::numberLine << 3;
+    QTest::newRow("comparing") << row::comparison << 5;
+}
+
+void BackendsTest::levelSetByTheTeacher()
+{
+    QFETCH(std::size_t, activity);
+    QFETCH(int, level);
+    engine::GamePlay &play = *play_;
+    pupils::setTeacherLevel(computer_.writer(), computer_.lock(), folder_, "Alice",
+                            {activity, level, computer_.clock, "mmartin"});
+    QVERIFY(play.choosePupil("Alice").boxes.empty());
+    QCOMPARE(play.activityLevel(activity), level);
+    if (core::activities[activity].onLevelLine)
+        play.play();
+    else
+        play.chooseActivity(activity);
+    QCOMPARE(play.current().level, level);
+    QVERIFY(play.view().caption.ends_with("tu joues au niveau " + std::to_string(level) + "."));
 }
 
 QTEST_APPLESS_MAIN(BackendsTest)
