@@ -14,16 +14,7 @@ game_options=(--graine 3)
 
 . "$(dirname "$0")/orca_session.sh"
 
-press_until Tab "Nom du nouveau joueur\|Inscrire nouveau joueur"
-key ctrl+a
-type_text "Lea"
-key Return
-press_until shift+Tab "Qui joue"
-key ctrl+a
-type_text "Lea"
-press_until Tab "Comparer des fractions push button"
-key space
-key Return
+register_and_start "Lea" "Comparer des fractions"
 wait_said "Compare [0-9]*/[0-9]* et [0-9]*/[0-9]*" 10
 asked=$(news | grep -o "Compare [0-9]*/[0-9]* et [0-9]*/[0-9]*" | tail -n 1)
 read -r _ left _ right <<<"$asked"

@@ -16,16 +16,7 @@ game_options=(--graine 2 --voix oui)
 
 . "$(dirname "$0")/orca_session.sh"
 
-press_until Tab "Nom du nouveau joueur\|Inscrire nouveau joueur"
-key ctrl+a
-type_text "Lea"
-key Return
-press_until shift+Tab "Qui joue"
-key ctrl+a
-type_text "Lea"
-press_until Tab "La droite graduée push button"
-key space
-key Return
+register_and_start "Lea" "La droite graduée"
 # An exercise that asks to place a point; one that asks to read a point is passed by a wrong
 # answer, whose judgement is heard too.
 for _ in 1 2 3 4 5 6; do

@@ -155,6 +155,21 @@ press_until() {
     return 1
 }
 
+# Registers a pupil by the name field, chooses them in "Qui joue ?", then starts the activity
+# whose button Orca names so, as a pupil does by keyboard.
+register_and_start() {
+    press_until Tab "Nom du nouveau joueur\|Inscrire nouveau joueur"
+    key ctrl+a
+    type_text "$1"
+    key Return
+    press_until shift+Tab "Qui joue"
+    key ctrl+a
+    type_text "$1"
+    press_until Tab "$2 push button"
+    key space
+    key Return
+}
+
 failures=0
 # Counts a failure when Orca never said what a pattern matches.
 expect() {
