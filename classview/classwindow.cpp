@@ -332,9 +332,10 @@ void ClassWindow::reread()
     progress_->setValue(0);
     progress_->show();
     watcher_.setFuture(
-        QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_](QPromise<Read> &promise) {
+        QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_,
+                                            today = today_()](QPromise<Read> &promise) {
             Read read;
-            read.today = QDate::currentDate();
+            read.today = today;
             read.identity = identityOf(folder);
             read.reading = readClassFolder(folder, previous, [&promise](int done, int total) {
                 if (done == 1)
@@ -725,7 +726,7 @@ void ClassWindow::chooseCsvExport()
 
 void ClassWindow::choosePdfExport()
 {
-    PeriodDialog period(QDate::currentDate(), this);
+    PeriodDialog period(today_(), this);
     if (period.exec() != QDialog::Accepted)
         return;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -743,7 +744,7 @@ void ClassWindow::choosePdfExport()
 
 void ClassWindow::choosePupilSheet(const QString &name)
 {
-    PeriodDialog period(QDate::currentDate(), this);
+    PeriodDialog period(today_(), this);
     if (period.exec() != QDialog::Accepted)
         return;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -761,7 +762,7 @@ void ClassWindow::choosePupilSheet(const QString &name)
 
 void ClassWindow::printReport()
 {
-    PeriodDialog period(QDate::currentDate(), this);
+    PeriodDialog period(today_(), this);
     if (period.exec() != QDialog::Accepted)
         return;
     QPrinter printer;

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QThreadPool>
 
+#include <functional>
 #include <optional>
 
 class ClassFilter;
@@ -44,6 +45,10 @@ public:
 
     explicit ClassWindow(QWidget *parent = nullptr);
     ~ClassWindow() override;
+
+    // The day the figures count from (days since a game, this week's games): the system's
+    // date, or a fixed one for a class read as of that day.
+    void setClock(std::function<QDate()> today) { today_ = std::move(today); }
 
     // Reads another folder; the tabs of its pupils are closed.
     void openFolder(const QString &folder);
@@ -111,6 +116,7 @@ private:
     QThreadPool readingThread_;
     QFutureWatcher<Read> watcher_;
     bool readAgain_ = false;
+    std::function<QDate()> today_ = &QDate::currentDate;
     ClassModel *model_;
     ClassFilter *proxy_;
     QTabWidget *tabs_;

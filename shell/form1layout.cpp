@@ -91,9 +91,9 @@ FormSpec buildForm1()
         {.kind = Kind::Panel, .name = "Panel2", .left = 900, .top = 560, .width = 152, .height = 70,
          .colour = 0x00FFFF, .tabOrder = 15},
         {.kind = Kind::Panel, .name = "Panel1", .left = 918, .top = 128, .width = 137, .height = 356,
-         .caption = "Panel1", .tabOrder = 6, .accessibleName = "Score"},
+         .caption = "Panel1", .tabOrder = 19, .accessibleName = "Score", .readout = true},
         // The activities beside the strips game: help, and the fraction read on the line, reached
-        // by Tab just after the line (Panel1's number, the gauge's panel being out of reach).
+        // by Tab just after the line.
         {.kind = Kind::Label, .name = "LAide", .left = 35, .top = 44, .width = 850, .height = 50,
          .caption = "", .colour = 0xE6FFE6, .font = {"Ubuntu", 19, false, 0x004000}, .visible = false},
         {.kind = Kind::Button, .name = "BitAide", .left = 900, .top = 490, .width = 58, .height = 34,

@@ -162,7 +162,8 @@ void TForm1::render(const engine::PieceRange &pieces)
 
 // What Tab reaches on each screen: a panel stands for the controls it holds. The game area's
 // controls stay out of reach under the welcome and end panels, and before "Commencer" (a board
-// made then would cover the button). The report memo lies under the gauge's panel, unseen.
+// made then would cover the button). The report memo lies under the gauge's panel, unseen; the
+// gauge comes last, read for the score and the time.
 std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
 {
     switch (screen) {
@@ -182,7 +183,7 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     if (view.helpShown)
         for (Component *undo : undoButtons_->tabStops())
             stops.push_back(undo);
-    stops.push_back(BitTerminer);
+    stops.insert(stops.end(), {BitTerminer, Panel1});
     return stops;
 }
 

@@ -41,6 +41,13 @@ bool isSurface(const QWidget *widget)
         || dynamic_cast<const NumberLineWidget *>(widget);
 }
 
+// A panel read by a screen reader: a stop of its own, which Tab visits but the focus never
+// goes to by itself when the screen changes.
+bool isReadout(const QWidget *widget)
+{
+    return dynamic_cast<const SurfaceWidget *>(widget) && (widget->focusPolicy() & Qt::TabFocus);
+}
+
 } // namespace
 
 FocusNavigator::FocusNavigator(QWidget *window, QWidget *client)
@@ -92,7 +99,7 @@ std::vector<QWidget *> FocusNavigator::tabStops() const
             order.insert(at, runtime);
         }
         for (QWidget *widget : order) {
-            if (hasPieces(widget) || !isSurface(widget))
+            if (hasPieces(widget) || isReadout(widget) || !isSurface(widget))
                 stops.push_back(widget);
             if (dynamic_cast<SurfaceWidget *>(widget))
                 self(self, widget);
@@ -136,7 +143,7 @@ bool FocusNavigator::usable(QWidget *stop) const
 {
     if (!stop || !stop->isVisible() || !stop->isEnabled() || !inScope(stop))
         return false;
-    if (isSurface(stop) && !hasPieces(stop))
+    if (isSurface(stop) && !hasPieces(stop) && !isReadout(stop))
         return false;
     return !scope_.empty() || !covered(stop);
 }
@@ -193,7 +200,7 @@ void FocusNavigator::checkFocus()
     shownPanel_ = nullptr;
     if (panel && panel->isVisible()) {
         for (QWidget *stop : tabStops()) {
-            if (panel->isAncestorOf(stop) && usable(stop)) {
+            if (panel->isAncestorOf(stop) && !isReadout(stop) && usable(stop)) {
                 stop->setFocus(Qt::OtherFocusReason);
                 showFocusRing();
                 return;
@@ -204,7 +211,7 @@ void FocusNavigator::checkFocus()
     if (focus && focus != window_ && usable(stopOf(focus)))
         return;
     for (QWidget *stop : tabStops()) {
-        if (usable(stop)) {
+        if (!isReadout(stop) && usable(stop)) {
             stop->setFocus(Qt::OtherFocusReason);
             break;
         }

@@ -201,6 +201,8 @@ void FormBuilder::buildControl(const ControlSpec &row)
         control->widget()->setFocusPolicy(Qt::NoFocus);
     if (row.tabOrder >= 0 && isWindowed(row.kind))
         form_.focus_->number(control->widget(), row.tabOrder);
+    if (row.readout)
+        control->widget()->setFocusPolicy(Qt::TabFocus);
     control->setVisible(row.visible);
     control->setEnabled(row.enabled);
 }

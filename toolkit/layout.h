@@ -42,6 +42,8 @@ struct ControlSpec
     const char *hint = "";
     const char *accessibleName = ""; // what a screen reader calls it, where its caption does not say
     bool unseen = false; // lies under other controls: kept from assistive technology
+    // Panels: a stop of its own that Tab reaches, for a screen reader to read its name and value.
+    bool readout = false;
     bool defaultButton = false; // Enter presses it while it is visible and enabled
     // Buttons: a key that presses it while it can be used on the screen shown ("Alt+2").
     const char *shortcut = "";

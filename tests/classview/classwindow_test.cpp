@@ -39,6 +39,7 @@ private slots:
         folder_ = dir_->path() + QStringLiteral("/ORVEL/");
         writeFixtureClass(folder_);
         window_ = std::make_unique<ClassWindow>();
+        window_->setClock([] { return fixtureToday; });
         QSignalSpy shown(window_.get(), &ClassWindow::readingShown);
         window_->openFolder(folder_);
         window_->show();
@@ -247,8 +248,8 @@ private slots:
     // page, in the table and in the status's reason: a pupil who leaves her games is seen playing.
     void journalShownOnThePupilPage()
     {
-        // Played today, as the window counts the week from the clock.
-        const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+        // Played on the window's today, from which it counts the week.
+        const QByteArray today = fixtureToday.toString(Qt::ISODate).toLatin1();
         QVERIFY(QDir().mkpath(folder_ + QStringLiteral(".~journal")));
         QSignalSpy shown(window_.get(), &ClassWindow::readingShown);
         window_->reread();
@@ -272,7 +273,7 @@ private slots:
         QStringList newest;
         for (int column = 0; column < games->columnCount(); ++column)
             newest << games->index(0, column).data().toString();
-        QCOMPARE(newest, QStringList({QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy 10:10")), "Bandes", "1",
+        QCOMPARE(newest, QStringList({fixtureToday.toString(QStringLiteral("dd/MM/yyyy 10:10")), "Bandes", "1",
                                       "0", QStringLiteral("1\u00a0min"), "quittée"}));
         QCOMPARE(games->index(1, 1).data().toString(), "Droite");
         QCOMPARE(games->index(2, 4).data().toString(), QStringLiteral("31\u00a0s"));

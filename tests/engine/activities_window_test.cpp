@@ -359,8 +359,8 @@ void ActivitiesWindowTest::undoButtons()
     QCOMPARE(form.Ldiviz->caption(), std::string("1"));
 }
 
-// The gauge tells its points and time by name and value; the end panel's focused button is said
-// as the panel opens.
+// The gauge tells its points and time by name and value, reached by Tab; the end panel's
+// focused button is said as the panel opens.
 void ActivitiesWindowTest::gaugeAndEndPanelSaid()
 {
     TForm1 &form = game->form();
@@ -373,6 +373,15 @@ void ActivitiesWindowTest::gaugeAndEndPanelSaid()
     QVERIFY2(value.startsWith(QString::number(form.game.view().score) + " point")
                  && value.contains("% du temps écoulé"),
              qPrintable(value));
+    // Tab reaches the gauge, the last stop, to read it; the focus never starts there.
+    QCoreApplication::processEvents();
+    QVERIFY(QApplication::focusWidget() != form.Panel1->widget());
+    bool reached = false;
+    for (int press = 0; press < 25 && !reached; ++press) {
+        key(Qt::Key_Tab);
+        reached = QApplication::focusWidget() == form.Panel1->widget();
+    }
+    QVERIFY(reached);
     heard.clear();
     toolkit::setAccessibilityListener([](QAccessibleEvent *event) {
         QAccessibleInterface *iface = event->accessibleInterface();

@@ -2,9 +2,9 @@
 # A pupil plays "La droite graduée" by keyboard with the Orca screen reader listening: chooses
 # the activity, hears the instruction, hears it again on "Écouter" (F2) from Orca and not from
 # the game's own voice, asks for help, cuts the line as asked, moves the marker with the
-# arrows, hearing where it stands, and hears the judgement. What Orca said must hold each of
-# these news, and its log no error from the game's events. The series is the seed's, the same
-# on every run.
+# arrows, hearing where it stands, hears the judgement and reads the score and the time on the
+# gauge; then help up to the answer said in words. What Orca said must hold each of these news,
+# and its log no error from the game's events. The series is the seed's, the same on every run.
 #
 # Usage: orca_numberline.sh GAME [TRANSCRIPT]  (GAME: the program by its full path; TRANSCRIPT:
 # where to keep what Orca said)
@@ -56,6 +56,8 @@ key Return
 sleep 2
 # The next exercise: help up to the answer shown, which is said in words where it stands.
 wait_said_times "Place le repère sur\|Quelle fraction" $((instructions + 1)) 10
+# The gauge, the last stop of the screen: its name, then the points and the time.
+press_until shift+Tab "Score"
 key F1
 key F1
 key F1
@@ -70,6 +72,7 @@ expect "the instruction" "Place le repère sur $fraction"
 expect "the first help step" "Coupe la droite en"
 expect "the marker's place" "$numerator sur ${fraction#*/}, \(entre 0 et 1\|sur le 1\)"
 expect "the judgement" "C'est bien !"
+expect "the gauge by its name, its points and time" "Score.*[0-9]* points*, [0-9]* % du temps écoulé"
 expect "the answer shown, in words" "Le repère va sur la\|La réponse est"
 # A point to read is told by its place, never by its fraction.
 if news | grep -q "Quelle fraction"; then
