@@ -293,7 +293,7 @@ Answer GamePlay::help()
 }
 
 // The answer shown where it is and said, no box over it; it stays until the pupil presses "À
-// toi" (the same button), then the exercise starts again, for no point. Nothing is judged
+// toi" (the button in its place), then the exercise starts again, for no point. Nothing is judged
 // meanwhile; the clock runs on.
 Answer GamePlay::showMe()
 {

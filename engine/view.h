@@ -99,7 +99,7 @@ struct GameView
     ComparisonView comparison;
     bool helpShown = false; // "Aide", "Montre-moi", "Annuler" and "Recommencer"
     bool showMeEnabled = false;
-    bool answerShown = false; // the answer stays shown until the pupil's turn: "Montre-moi" reads "À toi"
+    bool answerShown = false; // the answer stays shown until the pupil's turn: "À toi" replaces "Montre-moi"
     std::optional<Fraction> lineAnswer; // the answer drawn beside the pupil's marker, or by the point
     bool undoEnabled = false; // a move to take back
     bool cutsEnabled = true; // the cut buttons act: off where the line is given or nothing is cut

@@ -8,6 +8,9 @@ void TForm1::BitAideClick(Component *) { run(game.help()); }
 
 void TForm1::BitMontreClick(Component *) { run(game.showMe()); }
 
+// The answer shown gives way to the pupil's turn.
+void TForm1::BitAToiClick(Component *) { run(game.showMe()); }
+
 void TForm1::moveMarker(int by) { run(game.moveMarker(by)); }
 
 void TForm1::placeMarker(int graduation) { run(game.placeMarker(graduation)); }

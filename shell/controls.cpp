@@ -47,6 +47,7 @@ const std::vector<ControlRow> &form1Controls()
         {"Timer2", bind<&TForm1::Timer2>},         {"Timer3", bind<&TForm1::Timer3>},
         {"BitTerminer", bind<&TForm1::BitTerminer>},
         {"BitAide", bind<&TForm1::BitAide>},       {"BitMontre", bind<&TForm1::BitMontre>},
+        {"BitAToi", bind<&TForm1::BitAToi>},
         {"LAide", bind<&TForm1::LAide>},           {"LFraction", bind<&TForm1::LFraction>},
         {"EFraction", bind<&TForm1::EFraction>},
         {"LInscrit", bind<&TForm1::LInscrit>},

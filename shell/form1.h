@@ -114,6 +114,7 @@ public:
     // The activities beside the strips game: help, and the fraction read on the number line.
     toolkit::Button *BitAide = nullptr;
     toolkit::Button *BitMontre = nullptr;
+    toolkit::Button *BitAToi = nullptr;
     toolkit::Label *LAide = nullptr;
     toolkit::Label *LFraction = nullptr;
     toolkit::Edit *EFraction = nullptr;
@@ -156,6 +157,7 @@ public:
     void chooseActivityClick(std::size_t activity);
     void BitAideClick(Component *Sender);
     void BitMontreClick(Component *Sender);
+    void BitAToiClick(Component *Sender);
     void moveMarker(int by);
     void placeMarker(int graduation);
 

@@ -91,7 +91,7 @@ FormSpec buildForm1()
         {.kind = Kind::Panel, .name = "Panel2", .left = 900, .top = 560, .width = 152, .height = 70,
          .colour = 0x00FFFF, .tabOrder = 15},
         {.kind = Kind::Panel, .name = "Panel1", .left = 918, .top = 128, .width = 137, .height = 356,
-         .caption = "Panel1", .tabOrder = 19, .accessibleName = "Score", .readout = true},
+         .caption = "Panel1", .tabOrder = 21, .accessibleName = "Score", .readout = true},
         // The activities beside the strips game: help, and the fraction read on the line, reached
         // by Tab just after the line.
         {.kind = Kind::Label, .name = "LAide", .left = 35, .top = 44, .width = 850, .height = 50,
@@ -101,6 +101,11 @@ FormSpec buildForm1()
          .shortcut = "F1"},
         {.kind = Kind::Button, .name = "BitMontre", .left = 962, .top = 490, .width = 92, .height = 34,
          .caption = "Montre-moi", .colour = 0xFFE0C0, .font = {"Ubuntu", 14, true, 0}, .visible = false,
+         .tabOrder = 17},
+        // In its place while the answer is shown: a button of its own, as a screen reader does not
+        // hear a focused button renamed.
+        {.kind = Kind::Button, .name = "BitAToi", .left = 962, .top = 490, .width = 92, .height = 34,
+         .caption = "À toi", .colour = 0xFFE0C0, .font = {"Ubuntu", 14, true, 0}, .visible = false,
          .tabOrder = 17},
         {.kind = Kind::Label, .name = "LFraction", .left = 290, .top = 450, .width = 120, .height = 25,
          .caption = "Ta réponse :", .font = {"Ubuntu", 19, true, 0}, .visible = false},

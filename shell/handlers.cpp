@@ -31,6 +31,7 @@ const std::vector<HandlerRow> &form1Handlers()
         {"BitBtn1", Event::Click, "BitBtn1Click", &TForm1::BitBtn1Click},
         {"BitAide", Event::Click, "BitAideClick", &TForm1::BitAideClick},
         {"BitMontre", Event::Click, "BitMontreClick", &TForm1::BitMontreClick},
+        {"BitAToi", Event::Click, "BitAToiClick", &TForm1::BitAToiClick},
         {"BitEcouter", Event::Click, "BitEcouterClick", &TForm1::BitEcouterClick},
         {"MenuItem5", Event::Click, "MenuItem5Click", &TForm1::MenuItem5Click},
         {"MenuItem7", Event::Click, "MenuItem7Click", &TForm1::MenuItem7Click},

@@ -148,7 +148,7 @@ void TForm1::render(const engine::PieceRange &pieces)
     if (drawn_.gaugeRevision != view.gaugeRevision) {
         gaugeProgress(view.progression);
         lescore(view.score);
-        Panel1->setAccessibleDescription(view.gaugeValue);
+        Panel1->setAccessibleValue(view.gaugeValue);
         drawn_.gaugeRevision = view.gaugeRevision;
     }
     setTabScope(screenControls(view.screen));
@@ -179,7 +179,7 @@ std::vector<Component *> TForm1::screenControls(engine::Screen screen) const
     }
     const engine::GameView &view = game.view();
     std::vector<Component *> stops = face(view.look).tabStops(view);
-    stops.insert(stops.end(), {BitEcouter, Panel2, BitAide, BitMontre});
+    stops.insert(stops.end(), {BitEcouter, Panel2, BitAide, BitMontre, BitAToi});
     if (view.helpShown)
         for (Component *undo : undoButtons_->tabStops())
             stops.push_back(undo);
@@ -243,9 +243,16 @@ void TForm1::renderActivity()
     face(view.look).render(view);
     const bool playing = view.screen == engine::Screen::Playing;
     BitAide->setVisible(playing && view.helpShown);
-    BitMontre->setVisible(playing && view.helpShown);
-    BitMontre->setEnabled(view.showMeEnabled || view.answerShown);
-    BitMontre->setCaption(view.answerShown ? "À toi" : "Montre-moi");
+    // "Montre-moi" and "À toi" take turns in one place, the focus going with them.
+    const bool focusShowMe = BitAToi->hasFocus() && !view.answerShown;
+    const bool focusYourTurn = BitMontre->hasFocus() && view.answerShown;
+    BitMontre->setVisible(playing && view.helpShown && !view.answerShown);
+    BitMontre->setEnabled(view.showMeEnabled);
+    BitAToi->setVisible(playing && view.helpShown && view.answerShown);
+    if (focusShowMe && BitMontre->visible() && BitMontre->enabled())
+        BitMontre->setFocus();
+    if (focusYourTurn && BitAToi->visible())
+        BitAToi->setFocus();
     undoButtons_->render(view);
     LAide->setCaption(view.helpText);
     LAide->setVisible(playing && view.helpShown && !view.helpText.empty());

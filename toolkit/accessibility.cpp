@@ -27,7 +27,8 @@ public:
     void accessibilityActiveChanged(bool active) override { listening() = active; }
 };
 
-// A panel or a window's client area, named by its caption when it has no name of its own.
+// A panel or a window's client area, named by its caption when it has no name of its own, and
+// described by its value when it has one.
 class SurfaceAccessible : public QAccessibleWidget
 {
 public:
@@ -39,9 +40,12 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
+        const auto *surface = static_cast<SurfaceWidget *>(widget());
+        if (kind == QAccessible::Description && !surface->value.isEmpty())
+            return surface->value;
         QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && text.isEmpty())
-            text = static_cast<SurfaceWidget *>(widget())->caption;
+            text = surface->caption;
         return text;
     }
 };

@@ -106,6 +106,8 @@ void Control::applyHint() { widget_->setToolTip(showHint_ ? toDisplay(hint_) : Q
 
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
+bool Control::hasFocus() const { return widget_->hasFocus(); }
+
 void Control::setAccessibleName(const std::string &name) { widget_->setAccessibleName(toDisplay(name)); }
 
 void Control::setAccessibleDescription(const std::string &description)

@@ -57,6 +57,7 @@ public:
     void setShowHint(bool show);
 
     void setFocus();
+    bool hasFocus() const;
     // What a screen reader calls the control, for a field or a panel its caption does not name.
     void setAccessibleName(const std::string &name);
     // What a screen reader says after the name: a panel's changing value.

@@ -20,6 +20,11 @@ void Panel::setCaption(std::string caption)
     widget()->update();
 }
 
+void Panel::setAccessibleValue(const std::string &value)
+{
+    static_cast<SurfaceWidget *>(widget())->value = toDisplay(value);
+}
+
 void Panel::setBevel(Bevel bevel)
 {
     auto *frame = static_cast<QFrame *>(widget());

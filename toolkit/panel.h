@@ -22,6 +22,10 @@ public:
     const std::string &caption() const { return caption_; }
     void setCaption(std::string caption);
     void setBevel(Bevel bevel);
+    // What a screen reader reads after the panel's name when it reaches it: a value that
+    // changes by itself, such as a score, changes with no event, so that it is never read out
+    // while the pupil stays on the panel.
+    void setAccessibleValue(const std::string &value);
 
 private:
     std::string caption_;

@@ -57,6 +57,7 @@ class SurfaceWidget : public QFrame
 public:
     SurfaceWidget(ShapeHost &host, QWidget *parent);
     QString caption;
+    QString value; // what a screen reader reads after the name (accessibility.cpp)
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -189,7 +189,7 @@ void ActivitiesWindowTest::numberLineByMouse()
 
 // "Aide" (F1 too) three times: the task said again, the marks where to cut, the answer drawn
 // under the pupil's line with no box over it; "Montre-moi" only once the marks are shown, then
-// reading "À toi" until the pupil takes the exercise again. Help is written as large as the
+// giving way to "À toi" until the pupil takes the exercise again. Help is written as large as the
 // instruction, and whole.
 void ActivitiesWindowTest::helpShown()
 {
@@ -214,19 +214,24 @@ void ActivitiesWindowTest::helpShown()
     QCOMPARE(form.game.view().cueDivisions, asked.target.denominator);
     QVERIFY(form.BitMontre->enabled());
     const std::size_t boxes = game->boxes().messages.size();
-    form.BitMontre->click();
+    form.BitMontre->setFocus();
+    key(Qt::Key_Space);
     QCOMPARE(game->boxes().messages.size(), boxes); // no box covers the answer
     const toolkit::LineLook drawn = form.Droite->source()->look();
     QCOMPARE(drawn.answerNumerator, asked.target.numerator);
     QCOMPARE(drawn.answerDenominator, asked.target.denominator);
     QVERIFY(form.Droite->visible());
-    QCOMPARE(form.BitMontre->caption(), std::string("À toi"));
-    QVERIFY(form.BitMontre->enabled());
+    // "À toi" in its place, with the focus: a button of its own, never one renamed under the
+    // focus, which a screen reader would not say.
+    QVERIFY(!form.BitMontre->visible() && form.BitAToi->visible() && form.BitAToi->enabled());
+    QVERIFY(form.BitAToi->hasFocus());
+    QCOMPARE(form.BitMontre->caption(), std::string("Montre-moi"));
     QVERIFY(form.LAide->caption().starts_with("Le repère va sur la "));
-    form.BitMontre->click();
+    key(Qt::Key_Space);
     QCOMPARE(form.Droite->source()->look().answerDenominator, 0);
     QCOMPARE(form.game.view().line.divisions(), 1);
-    QCOMPARE(form.BitMontre->caption(), std::string("Montre-moi"));
+    QVERIFY(form.BitMontre->visible() && !form.BitAToi->visible());
+    QVERIFY(!form.BitAToi->hasFocus());
     QCOMPARE(form.LAide->caption(), std::string("À toi !"));
 }
 
@@ -373,6 +378,9 @@ void ActivitiesWindowTest::gaugeAndEndPanelSaid()
     QVERIFY2(value.startsWith(QString::number(form.game.view().score) + " point")
                  && value.contains("% du temps écoulé"),
              qPrintable(value));
+    // Read when asked, never told as it changes: the widget's own description, whose every change
+    // a screen reader would read out under a pupil staying on the gauge, stays empty.
+    QVERIFY(form.Panel1->widget()->accessibleDescription().isEmpty());
     // Tab reaches the gauge, the last stop, to read it; the focus never starts there.
     QCoreApplication::processEvents();
     QVERIFY(QApplication::focusWidget() != form.Panel1->widget());

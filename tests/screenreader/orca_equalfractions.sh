@@ -27,13 +27,15 @@ denominator=${fraction#*/}
 keep=$((numerator * pieces / denominator))
 
 # The board, its first piece named; the pieces after those kept selected one by one, then
-# erased.
+# erased. The keys of one walk along the board go at once.
 press_until Tab "Plateau"
-for _ in $(seq "$keep"); do key Right; done
+walk=()
+for _ in $(seq "$keep"); do walk+=(Right); done
 for piece in $(seq $((keep + 1)) "$pieces"); do
-    key space
-    [ "$piece" -lt "$pieces" ] && key Right
+    walk+=(space)
+    [ "$piece" -lt "$pieces" ] && walk+=(Right)
 done
+key "${walk[@]}"
 press_until Tab "Effacer la sélection push button"
 key space
 key alt+v
@@ -48,8 +50,9 @@ key F1
 key F1
 key F1
 wait_said "On garde [0-9]* morceaux" 10
-key F1
-wait_said "À toi" 10
+press_until Tab "À toi push button"
+key space
+wait_said "À toi !" 10
 
 if [ -n "$transcript" ]; then
     said >"$transcript"
@@ -58,7 +61,7 @@ fi
 expect "the instruction" "$asked"
 expect "the board's first piece" "1/$pieces, morceau 1 sur $pieces"
 expect "the judgement" "C'est bien !"
-expect "the gauge by its name, its points and time" "Score.*1 point, [0-9]* % du temps écoulé"
+expect_next "the gauge by its name, then its points and time" "^Score panel" "^1 point, [0-9]* % du temps écoulé"
 expect "the first help step" "[0-9]*/[0-9]*, c'est [0-9]* morceaux* quand la bande est coupée en"
 expect "the second help step" "Les traits bleus montrent où couper"
 expect "the answer shown, in words" "On garde [0-9]* morceaux de 1/[0-9]*\."

@@ -72,7 +72,7 @@ expect "the instruction" "Place le repère sur $fraction"
 expect "the first help step" "Coupe la droite en"
 expect "the marker's place" "$numerator sur ${fraction#*/}, \(entre 0 et 1\|sur le 1\)"
 expect "the judgement" "C'est bien !"
-expect "the gauge by its name, its points and time" "Score.*[0-9]* points*, [0-9]* % du temps écoulé"
+expect_next "the gauge by its name, then its points and time" "^Score panel" "^[0-9]* points*, [0-9]* % du temps écoulé"
 expect "the answer shown, in words" "Le repère va sur la\|La réponse est"
 # A point to read is told by its place, never by its fraction.
 if news | grep -q "Quelle fraction"; then

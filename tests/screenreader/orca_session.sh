@@ -178,6 +178,14 @@ expect() {
         failures=$((failures + 1))
     fi
 }
+# Counts a failure when Orca never said what a second pattern matches just after what the
+# first matches: a control's name, then its value.
+expect_next() {
+    if ! said | grep -A1 -- "$2" | grep -q -- "$3"; then
+        echo "Orca did not say $1 ($2, then $3)"
+        failures=$((failures + 1))
+    fi
+}
 # Counts Orca's own errors from the game's events, then ends the script: failed when anything
 # was missing, with what Orca said.
 verdict() {
