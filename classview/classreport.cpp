@@ -5,6 +5,8 @@
 #include "french.h"
 #include "statuswords.h"
 
+#include "pupils/progression.h"
+
 #include <QBuffer>
 #include <QChart>
 #include <QGraphicsScene>

@@ -15,6 +15,7 @@ struct Box
         Message, // one OK button
         Error, // "Continuer" (true) or "Quitter le programme" (false)
         Retry, // before quitting: "Réessayer" (true) or "Quitter sans enregistrer" (false)
+        Question, // "Oui" (true) or "Non" (false, the default: an accidental Return changes nothing)
     };
     Kind kind = Kind::Message;
     std::string text;

@@ -361,8 +361,13 @@ Answer GamePlay::finish()
     Answer answer;
     if (view_.screen != Screen::Playing || !view_.finishShown)
         return answer;
-    game_.finish();
-    endOfGame(answer);
+    // Asked first: the button lies near the others, and a game ended cannot be taken back.
+    ask(answer, Box::Kind::Question, "Terminer la partie ?", [this](Answer &after, bool yes) {
+        if (!yes || view_.screen != Screen::Playing || !view_.finishShown)
+            return;
+        game_.finish();
+        endOfGame(after);
+    });
     return answer;
 }
 

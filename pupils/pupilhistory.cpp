@@ -4,9 +4,6 @@
 #include "pupilformat.h"
 #include "windows1252.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -53,26 +50,4 @@ PupilHistory readPupilHistory(std::string_view bytes)
             history.unreadableLines.push_back(i);
     }
     return history;
-}
-
-PupilSummary summarise(const PupilHistory &history, std::chrono::sys_days today)
-{
-    PupilSummary summary;
-    summary.level = history.level;
-    const std::vector<ResultLine> &games = history.games;
-    summary.games = int(games.size());
-    if (games.empty())
-        return summary;
-    summary.lastGame = games.back();
-    const auto byPoints = [](const ResultLine &a, const ResultLine &b) { return a.points < b.points; };
-    summary.bestPoints = std::max_element(games.begin(), games.end(), byPoints)->points;
-    const std::size_t lastFive = std::min<std::size_t>(5, games.size());
-    const double sum = std::accumulate(games.end() - std::ptrdiff_t(lastFive), games.end(), 0.0,
-                                       [](double total, const ResultLine &game) { return total + game.points; });
-    summary.averageOfLastFive = sum / double(lastFive);
-    const auto promoted = [](const ResultLine &game) { return game.points >= pupils::pointsToPass; };
-    summary.promotions = int(std::count_if(games.begin(), games.end(), promoted));
-    if (games.back().date)
-        summary.daysSinceLastGame = int((today - std::chrono::sys_days(*games.back().date)).count());
-    return summary;
 }

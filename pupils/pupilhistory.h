@@ -1,13 +1,10 @@
 #pragma once
 
-// A pupil file read as data for the teacher, and the figures of a pupil's progress.
+// A pupil file read as data for the teacher.
 
-#include "progression.h"
 #include "resultline.h"
 #include "teacherlevel.h"
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,16 +30,3 @@ struct PupilHistory
 // Reads the bytes of a file. A UTF-8 byte-order mark, spaces after the first line's text and
 // result lines in Windows-1252 are allowed (files saved by another editor).
 PupilHistory readPupilHistory(std::string_view bytes);
-
-struct PupilSummary
-{
-    int level = 0;
-    int games = 0;
-    std::optional<ResultLine> lastGame; // the last result line of the file
-    std::optional<int> bestPoints;
-    std::optional<double> averageOfLastFive; // of the last five games, or fewer when fewer
-    int promotions = 0; // games of pupils::pointsToPass or more
-    std::optional<int> daysSinceLastGame; // when the last game's date can be read
-};
-
-PupilSummary summarise(const PupilHistory &history, std::chrono::sys_days today);

@@ -33,6 +33,8 @@ bool showBox(const engine::Box &box)
         return toolkit::showErrorBox(box.text);
     case engine::Box::Kind::Retry:
         return toolkit::askToRetry(box.text);
+    case engine::Box::Kind::Question:
+        return toolkit::askYesNo(box.text);
     }
     return true;
 }

@@ -63,6 +63,21 @@ bool realRetryBox(const std::string &text)
     return box.clickedButton() == retry;
 }
 
+bool realQuestionBox(const std::string &text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    enlarge(box);
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(toDisplay(text));
+    QPushButton *yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 } // namespace
 
 void showMessage(const std::string &text)
@@ -76,6 +91,8 @@ void showMessage(const std::string &text)
 bool showErrorBox(const std::string &text) { return hooks().error ? hooks().error(text) : realErrorBox(text); }
 
 bool askToRetry(const std::string &text) { return hooks().retry ? hooks().retry(text) : realRetryBox(text); }
+
+bool askYesNo(const std::string &text) { return hooks().question ? hooks().question(text) : realQuestionBox(text); }
 
 void endApplication()
 {

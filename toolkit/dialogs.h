@@ -18,6 +18,9 @@ bool showErrorBox(const std::string &text);
 // or to quit without it ("Quitter sans enregistrer"); true to try again.
 bool askToRetry(const std::string &text);
 
+// Asks a question: "Oui" (true) or "Non" (false, the default and Escape).
+bool askYesNo(const std::string &text);
+
 // Ends the event loop: the program stops once the current handler returns.
 void endApplication();
 
@@ -29,6 +32,7 @@ struct DialogHooks
     std::function<bool(const std::string &)> error{};
     std::function<void()> endApplication{};
     std::function<bool(const std::string &)> retry{};
+    std::function<bool(const std::string &)> question{};
 };
 
 // Installs hooks (an empty member keeps the real behaviour); returns the ones replaced.

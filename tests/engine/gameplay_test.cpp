@@ -521,7 +521,15 @@ void GamePlayTest::gameWithoutClock()
     QCOMPARE(play.view().gaugeValue, std::to_string(points) + (points > 1 ? " points" : " point")); // no time to tell
     computer_.clock += std::chrono::minutes{25};
 
-    const engine::Answer over = play.finish();
+    // Asked first; "Non" changes nothing.
+    const engine::Answer asked = play.finish();
+    QCOMPARE(boxTexts(asked), QStringList{"Terminer la partie ?"});
+    QCOMPARE(asked.boxes[0].kind, engine::Box::Kind::Question);
+    QVERIFY(reply(play, asked, false).boxes.empty());
+    QVERIFY(play.view().finishShown && play.view().verifyEnabled);
+    QCOMPARE(play.view().screen, Screen::Playing);
+
+    const engine::Answer over = reply(play, play.finish());
     QCOMPARE(boxTexts(over), QStringList{"C'est fini pour cette fois."});
     QVERIFY(!play.view().finishShown && !play.view().verifyEnabled);
     QVERIFY(play.finish().boxes.empty()); // once
@@ -561,7 +569,7 @@ void GamePlayTest::finishingUnderABoxOrThePause()
     startAt(1);
     makeTheAnswer(play);
     const engine::Answer judged = play.verify();
-    reply(play, play.finish());
+    reply(play, reply(play, play.finish()));
     QCOMPARE(play.view().screen, Screen::GameOver);
     reply(play, judged);
     QVERIFY(!play.view().pauseClock.running);
@@ -573,7 +581,7 @@ void GamePlayTest::finishingUnderABoxOrThePause()
     reply(play, play.verify());
     QVERIFY(play.view().pauseClock.running);
     const std::string waiting = play.view().instruction;
-    const engine::Answer over = play.finish();
+    const engine::Answer over = reply(play, play.finish());
     QVERIFY(!play.view().pauseClock.running);
     for (int tick = 0; tick < engine::Game::pauseTicks; ++tick)
         play.pauseTick();

@@ -1,5 +1,4 @@
-// A pupil file read for the teacher: which files are pupil files, which lines are games, and
-// the figures of the class table.
+// A pupil file read for the teacher: which files are pupil files and which lines are games.
 
 #include "pupils/pupilhistory.h"
 
@@ -25,9 +24,6 @@ QByteArray pupilFile(int level, const QByteArray &games)
     return "Ton niveau :\r\n" + QByteArray::number(level) + "\r\nTes r\xc3\xa9sultats :\r\n" + games;
 }
 
-// -1 stands for "nothing to show".
-int orNone(const std::optional<int> &value) { return value.value_or(-1); }
-
 } // namespace
 
 class PupilHistoryTest : public QObject
@@ -35,75 +31,65 @@ class PupilHistoryTest : public QObject
     Q_OBJECT
 
 private slots:
-    void summary_data()
+    void reading_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("games");
         QTest::addColumn<int>("unreadable");
         QTest::addColumn<int>("lastPoints");
-        QTest::addColumn<int>("best");
-        QTest::addColumn<double>("average");
-        QTest::addColumn<int>("promotions");
-        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("lastDateRead");
 
-        QTest::newRow("new pupil") << pupilFile(1, {}) << 1 << 0 << 0 << -1 << -1 << -1.0 << 0 << -1;
-        QTest::newRow("one promoted game") << pupilFile(2, game(12, 3)) << 2 << 1 << 0 << 12 << 12 << 12.0 << 1 << 3;
-        QTest::newRow("four games since a promotion")
-            << pupilFile(2, game(10, 9) + game(3) + game(4) + game(5) + game(6, 0)) << 2 << 5 << 0 << 6 << 10 << 5.6
-            << 1 << 0;
-        QTest::newRow("five games since a promotion")
-            << pupilFile(2, game(15) + game(3) + game(4) + game(5) + game(6) + game(9)) << 2 << 6 << 0 << 9 << 15 << 5.4
-            << 1 << 1;
-        QTest::newRow("five games, never promoted")
-            << pupilFile(1, game(0) + game(1) + game(2) + game(3) + game(4)) << 1 << 5 << 0 << 4 << 4 << 2.0 << 0 << 1;
-        QTest::newRow("a promotion ends the run")
-            << pupilFile(2, game(1) + game(1) + game(1) + game(1) + game(1) + game(1) + game(10)) << 2 << 7 << 0 << 10
-            << 10 << 2.8 << 1 << 1;
+        QTest::newRow("new pupil")
+            << pupilFile(1, {})
+            << 1 << 0 << 0 << -1 << false;
+        QTest::newRow("one game")
+            << pupilFile(2, game(12, 3))
+            << 2 << 1 << 0 << 12 << true;
+        QTest::newRow("several games, the last today")
+            << pupilFile(2, game(10, 9) + game(3) + game(4) + game(5) + game(6, 0))
+            << 2 << 5 << 0 << 6 << true;
         QTest::newRow("100 points at level 11")
-            << pupilFile(11, game(100)) << 11 << 1 << 0 << 100 << 100 << 100.0 << 1 << 1;
+            << pupilFile(11, game(100))
+            << 11 << 1 << 0 << 100 << true;
         QTest::newRow("unreadable lines counted, blank lines not")
             << pupilFile(1, game(4) + "bien jou\xe9 !\r\n\r\n  \r\n15/12/2026 -> Niveau 3 - Fraction\r\n" + game(7))
-            << 1 << 2 << 2 << 7 << 7 << 5.5 << 0 << 1;
+            << 1 << 2 << 2 << 7 << true;
         QTest::newRow("a line of an old Windows editor")
-            << pupilFile(1, game(4) + "15/12/2026 -> Niveau 1 - Fractionner une unit\xe9 : 8 point(s).\r\n") << 1 << 2
-            << 0 << 8 << 8 << 6.0 << 0 << 0;
+            << pupilFile(1, game(4) + "15/12/2026 -> Niveau 1 - Fractionner une unit\xe9 : 8 point(s).\r\n")
+            << 1 << 2 << 0 << 8 << true;
         QTest::newRow("last date unreadable")
-            << pupilFile(1, game(4) + "mardi -> Niveau 1 - Fractionner une unit\xc3\xa9 : 8 point(s).\r\n") << 1 << 2
-            << 0 << 8 << 8 << 6.0 << 0 << -1;
+            << pupilFile(1, game(4) + "mardi -> Niveau 1 - Fractionner une unit\xc3\xa9 : 8 point(s).\r\n")
+            << 1 << 2 << 0 << 8 << false;
         QTest::newRow("header lines from another editor")
-            << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11) << 4 << 1 << 0 << 11 << 11 << 11.0 << 1 << 1;
+            << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11)
+            << 4 << 1 << 0 << 11 << true;
         QTest::newRow("no third header line")
-            << QByteArray("Ton niveau :\r\n2\r\n") + game(9) << 2 << 1 << 0 << 9 << 9 << 9.0 << 0 << 1;
+            << QByteArray("Ton niveau :\r\n2\r\n") + game(9)
+            << 2 << 1 << 0 << 9 << true;
         QTest::newRow("number line and equal fractions games in no figure")
-            << pupilFile(2, game(4, 2) + game(12, 0, 3) + game(0, 0, 4) + game(15, 0, 3)) << 2 << 1 << 0 << 4 << 4
-            << 4.0 << 0 << 2;
+            << pupilFile(2, game(4, 2) + game(12, 0, 3) + game(0, 0, 4) + game(15, 0, 3))
+            << 2 << 1 << 0 << 4 << true;
         QTest::newRow("third line neither header nor game")
-            << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9) << 2 << 1 << 1 << 9 << 9 << 9.0 << 0 << 1;
+            << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9)
+            << 2 << 1 << 1 << 9 << true;
     }
 
-    void summary()
+    void reading()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, level);
         QFETCH(int, games);
         QFETCH(int, unreadable);
         QFETCH(int, lastPoints);
-        QFETCH(int, best);
-        QFETCH(double, average);
-        QFETCH(int, promotions);
-        QFETCH(int, days);
+        QFETCH(bool, lastDateRead);
         const PupilHistory history = readPupilHistory(file.toStdString());
         QVERIFY(history.recognised);
+        QCOMPARE(history.level, level);
+        QCOMPARE(int(history.games.size()), games);
         QCOMPARE(int(history.unreadableLines.size()), unreadable);
-        const PupilSummary summary = summarise(history, today);
-        QCOMPARE(summary.level, level);
-        QCOMPARE(summary.games, games);
-        QCOMPARE(summary.lastGame ? summary.lastGame->points : -1, lastPoints);
-        QCOMPARE(orNone(summary.bestPoints), best);
-        QCOMPARE(summary.averageOfLastFive.value_or(-1.0), average);
-        QCOMPARE(summary.promotions, promotions);
-        QCOMPARE(orNone(summary.daysSinceLastGame), days);
+        QCOMPARE(history.games.empty() ? -1 : history.games.back().points, lastPoints);
+        QCOMPARE(!history.games.empty() && history.games.back().date.has_value(), lastDateRead);
     }
 
     void otherActivitiesKeptApart()

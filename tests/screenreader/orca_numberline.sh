@@ -3,8 +3,9 @@
 # the activity, hears the instruction, hears it again on "Écouter" (F2) from Orca and not from
 # the game's own voice, asks for help, cuts the line as asked, moves the marker with the
 # arrows, hearing where it stands, hears the judgement and reads the score and the time on the
-# gauge; then help up to the answer said in words. What Orca said must hold each of these news,
-# and its log no error from the game's events. The series is the seed's, the same on every run.
+# gauge; then, on a point to read, told by its place and never by its fraction, help up to the
+# answer said in words. What Orca said must hold each of these news, and its log no error from
+# the game's events. The series is the seed's, the same on every run.
 #
 # Usage: orca_numberline.sh GAME [TRANSCRIPT]  (GAME: the program by its full path; TRANSCRIPT:
 # where to keep what Orca said)
@@ -54,14 +55,15 @@ wait_said "C'est bien" 10
 instructions=$(news | grep -c "Place le repère sur\|Quelle fraction")
 key Return
 sleep 2
-# The next exercise: help up to the answer shown, which is said in words where it stands.
+# The next exercise, a point to read: help up to the answer shown, which is said in words where
+# it stands.
 wait_said_times "Place le repère sur\|Quelle fraction" $((instructions + 1)) 10
 # The gauge, the last stop of the screen: its name, then the points and the time.
 press_until shift+Tab "Score"
 key F1
 key F1
 key F1
-wait_said "Le repère va sur la\|La réponse est" 10
+wait_said "La réponse est" 10
 
 if [ -n "$transcript" ]; then
     said >"$transcript"
@@ -73,13 +75,17 @@ expect "the first help step" "Coupe la droite en"
 expect "the marker's place" "$numerator sur ${fraction#*/}, \(entre 0 et 1\|sur le 1\)"
 expect "the judgement" "C'est bien !"
 expect_next "the gauge by its name, then its points and time" "^Score panel" "^[0-9]* points*, [0-9]* % du temps écoulé"
-expect "the answer shown, in words" "Le repère va sur la\|La réponse est"
-# A point to read is told by its place, never by its fraction.
-if news | grep -q "Quelle fraction"; then
-    expect "the red point by its place" "Le point rouge est sur la"
-fi
-if news | grep -q "Le point rouge : [0-9]"; then
-    echo "Orca said the fraction of the point to read"
+expect "the second help step" "Les traits bleus montrent les morceaux"
+# The seed's second exercise is a point to read: told by its place, its fraction said only once
+# "Montre-moi" shows it.
+expect "a point to read, by its place" "Quelle fraction montre le point rouge ? .*Le point rouge est sur la"
+answer=$(news | grep -o "La réponse est [0-9]*/[0-9]*" | head -n 1 | grep -o "[0-9]*/[0-9]*")
+if [ -z "$answer" ]; then
+    echo "Orca did not say the answer shown, in words (La réponse est)"
+    failures=$((failures + 1))
+elif news | sed -n '/Quelle fraction/,/La réponse est/p' | sed '$d' \
+    | grep -q "$answer\|${answer%/*} sur ${answer#*/}"; then
+    echo "Orca said the fraction of the point to read before it was shown: $answer"
     failures=$((failures + 1))
 fi
 if ! voice_connected; then

@@ -100,6 +100,12 @@ void TimeAllowanceTest::terminerEndsAGameWithoutClock()
     QCOMPARE(form().game.view().progression, 20);
     QVERIFY(!form().Fini->visible());
 
+    // Asked first: "Non" goes on playing.
+    fixture_->boxes().answerYes = false;
+    clickOn(form(), form().BitTerminer);
+    QCOMPARE(fixture_->boxes().questions, std::vector<std::string>{"Terminer la partie ?"});
+    QVERIFY(form().BitTerminer->visible() && !form().Fini->visible());
+    fixture_->boxes().answerYes = true;
     clickOn(form(), form().BitTerminer);
     QCOMPARE(fixture_->boxes().messages.back(), std::string("C'est fini pour cette fois."));
     QCOMPARE(screenOf(form()), QStringLiteral("end of game"));

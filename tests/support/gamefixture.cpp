@@ -17,6 +17,11 @@ BoxRecorder::BoxRecorder()
                 return goOnAfterError;
             },
         .endApplication = [this] { ++endRequests; },
+        .question =
+            [this](const std::string &text) {
+                questions.push_back(text);
+                return answerYes;
+            },
     });
 }
 

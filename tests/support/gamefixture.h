@@ -22,6 +22,8 @@ public:
     std::vector<std::string> errors;
     int endRequests = 0;
     bool goOnAfterError = true;
+    std::vector<std::string> questions;
+    bool answerYes = true;
     std::function<void(const std::string &text)> whileOpen;
 
 private:
