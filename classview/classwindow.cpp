@@ -331,9 +331,8 @@ void ClassWindow::reread()
         status_->setText(tr("Lecture du dossier %1…").arg(QDir::toNativeSeparators(folder_)));
     progress_->setValue(0);
     progress_->show();
-    watcher_.setFuture(
-        QtConcurrent::run(&readingThread_, [folder = folder_, previous = reading_,
-                                            today = today_()](QPromise<Read> &promise) {
+    watcher_.setFuture(QtConcurrent::run(
+        &readingThread_, [folder = folder_, previous = reading_, today = today_()](QPromise<Read> &promise) {
             Read read;
             read.today = today;
             read.identity = identityOf(folder);

@@ -273,8 +273,9 @@ private slots:
         QStringList newest;
         for (int column = 0; column < games->columnCount(); ++column)
             newest << games->index(0, column).data().toString();
-        QCOMPARE(newest, QStringList({fixtureToday.toString(QStringLiteral("dd/MM/yyyy 10:10")), "Bandes", "1",
-                                      "0", QStringLiteral("1\u00a0min"), "quittée"}));
+        QCOMPARE(newest,
+                 QStringList({fixtureToday.toString(QStringLiteral("dd/MM/yyyy 10:10")), "Bandes", "1", "0",
+                              QStringLiteral("1\u00a0min"), "quittée"}));
         QCOMPARE(games->index(1, 1).data().toString(), "Droite");
         QCOMPARE(games->index(2, 4).data().toString(), QStringLiteral("31\u00a0s"));
     }

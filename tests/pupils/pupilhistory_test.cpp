@@ -40,39 +40,28 @@ private slots:
         QTest::addColumn<int>("lastPoints");
         QTest::addColumn<bool>("lastDateRead");
 
-        QTest::newRow("new pupil")
-            << pupilFile(1, {})
-            << 1 << 0 << 0 << -1 << false;
-        QTest::newRow("one game")
-            << pupilFile(2, game(12, 3))
-            << 2 << 1 << 0 << 12 << true;
+        QTest::newRow("new pupil") << pupilFile(1, {}) << 1 << 0 << 0 << -1 << false;
+        QTest::newRow("one game") << pupilFile(2, game(12, 3)) << 2 << 1 << 0 << 12 << true;
         QTest::newRow("several games, the last today")
-            << pupilFile(2, game(10, 9) + game(3) + game(4) + game(5) + game(6, 0))
-            << 2 << 5 << 0 << 6 << true;
-        QTest::newRow("100 points at level 11")
-            << pupilFile(11, game(100))
-            << 11 << 1 << 0 << 100 << true;
+            << pupilFile(2, game(10, 9) + game(3) + game(4) + game(5) + game(6, 0)) << 2 << 5 << 0 << 6 << true;
+        QTest::newRow("100 points at level 11") << pupilFile(11, game(100)) << 11 << 1 << 0 << 100 << true;
         QTest::newRow("unreadable lines counted, blank lines not")
             << pupilFile(1, game(4) + "bien jou\xe9 !\r\n\r\n  \r\n15/12/2026 -> Niveau 3 - Fraction\r\n" + game(7))
             << 1 << 2 << 2 << 7 << true;
         QTest::newRow("a line of an old Windows editor")
-            << pupilFile(1, game(4) + "15/12/2026 -> Niveau 1 - Fractionner une unit\xe9 : 8 point(s).\r\n")
-            << 1 << 2 << 0 << 8 << true;
+            << pupilFile(1, game(4) + "15/12/2026 -> Niveau 1 - Fractionner une unit\xe9 : 8 point(s).\r\n") << 1 << 2
+            << 0 << 8 << true;
         QTest::newRow("last date unreadable")
-            << pupilFile(1, game(4) + "mardi -> Niveau 1 - Fractionner une unit\xc3\xa9 : 8 point(s).\r\n")
-            << 1 << 2 << 0 << 8 << false;
+            << pupilFile(1, game(4) + "mardi -> Niveau 1 - Fractionner une unit\xc3\xa9 : 8 point(s).\r\n") << 1 << 2
+            << 0 << 8 << false;
         QTest::newRow("header lines from another editor")
-            << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11)
-            << 4 << 1 << 0 << 11 << true;
+            << QByteArray("\xEF\xBB\xBFTon niveau :  \n 4 \n") + game(11) << 4 << 1 << 0 << 11 << true;
         QTest::newRow("no third header line")
-            << QByteArray("Ton niveau :\r\n2\r\n") + game(9)
-            << 2 << 1 << 0 << 9 << true;
+            << QByteArray("Ton niveau :\r\n2\r\n") + game(9) << 2 << 1 << 0 << 9 << true;
         QTest::newRow("number line and equal fractions games in no figure")
-            << pupilFile(2, game(4, 2) + game(12, 0, 3) + game(0, 0, 4) + game(15, 0, 3))
-            << 2 << 1 << 0 << 4 << true;
+            << pupilFile(2, game(4, 2) + game(12, 0, 3) + game(0, 0, 4) + game(15, 0, 3)) << 2 << 1 << 0 << 4 << true;
         QTest::newRow("third line neither header nor game")
-            << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9)
-            << 2 << 1 << 1 << 9 << true;
+            << QByteArray("Ton niveau :\r\n2\r\nMes notes\r\n") + game(9) << 2 << 1 << 1 << 9 << true;
     }
 
     void reading()

@@ -202,9 +202,9 @@ void KeyboardTest::tabVisitsTheScreenShown_data()
     QTest::newRow("ready") << "ready" << QStringList{"commence"};
     QTest::newRow("playing") << "playing"
                              << QStringList{"BitBtn6",  "Eunite",   "FPanel1", "BitBtn7",  "BitBtn8", "BitBtn9",
-                                            "BitBtn10", "BitBtn11", "BitTout", "BitAucun", "BitBtn5",  "Panel1"};
+                                            "BitBtn10", "BitBtn11", "BitTout", "BitAucun", "BitBtn5", "Panel1"};
     QTest::newRow("learning") << "learning"
-                              << QStringList{"BitBtn6",  "Eunite",   "FPanel1", "BitBtn7",  "BitBtn8",   "BitBtn9",
+                              << QStringList{"BitBtn6",  "Eunite",   "FPanel1", "BitBtn7",  "BitBtn8",    "BitBtn9",
                                              "BitBtn10", "BitBtn11", "BitTout", "BitAucun", "BitEffacer", "Panel1"};
     // The gauge comes last, read for the score and the time. The end-of-game panel takes the
     // focus and keeps it: the game controls around it are out of reach, so that no strip can be
