@@ -2,6 +2,7 @@
 
 #include "engine/view.h"
 #include "toolkit/component.h"
+#include "toolkit/control.h"
 
 #include <vector>
 
@@ -17,4 +18,6 @@ public:
     virtual void hide() = 0;
     // The face's controls Tab reaches, in reading order.
     virtual std::vector<toolkit::Component *> tabStops(const engine::GameView &view) const = 0;
+    // Where the pupil types the answer, when the exercise shown asks for one.
+    virtual toolkit::Control *answerField(const engine::GameView &) const { return nullptr; }
 };

@@ -206,6 +206,7 @@ private:
     void render(const engine::PieceRange &pieces = {});
     void renderBoard(const engine::PieceRange &pieces);
     void renderActivity();
+    void focusAnswerField();
     Face &face(engine::Look look) const;
     void bindActivityControls();
     std::vector<Component *> screenControls(engine::Screen screen) const;
@@ -224,6 +225,7 @@ private:
         int gaugeRevision = 0;
         engine::Screen screen = engine::Screen::Welcome;
         int givenUnits = 0;
+        bool answerField = false;
         engine::ClockState tickCounter;
         engine::ClockState gameClock;
         engine::ClockState pauseClock;

@@ -39,3 +39,9 @@ std::vector<toolkit::Component *> NumberLineFace::tabStops(const engine::GameVie
         stops.insert(stops.end(), {form_.BitBtn7, form_.BitBtn8, form_.BitBtn9, form_.BitBtn10, form_.BitBtn11});
     return stops;
 }
+
+// A point to read: its fraction is typed.
+toolkit::Control *NumberLineFace::answerField(const engine::GameView &view) const
+{
+    return view.screen == engine::Screen::Playing && view.typedShown ? form_.EFraction : nullptr;
+}

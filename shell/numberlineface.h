@@ -14,6 +14,7 @@ public:
     void render(const engine::GameView &view) override;
     void hide() override;
     std::vector<toolkit::Component *> tabStops(const engine::GameView &view) const override;
+    toolkit::Control *answerField(const engine::GameView &view) const override;
 
 private:
     TForm1 &form_;

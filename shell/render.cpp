@@ -74,6 +74,8 @@ bool TForm1::apply(const engine::Answer &answer)
         if (box.reply != 0)
             quit = apply(game.replied(box.reply, choice)) || quit;
     }
+    if (!answer.boxes.empty())
+        focusAnswerField(); // what the pupil types after a box goes into the answer
     return quit;
 }
 
@@ -160,6 +162,17 @@ void TForm1::render(const engine::PieceRange &pieces)
     applyClock(*Timer3, view.pauseClock, drawn_.pauseClock);
     renderBoard(pieces);
     renderActivity();
+    // An exercise to answer by typing takes the focus to its field as it comes.
+    const bool typing = face(view.look).answerField(view) != nullptr;
+    if (typing && !drawn_.answerField)
+        focusAnswerField();
+    drawn_.answerField = typing;
+}
+
+void TForm1::focusAnswerField()
+{
+    if (toolkit::Control *field = face(game.view().look).answerField(game.view()))
+        field->setFocus();
 }
 
 // What Tab reaches on each screen: a panel stands for the controls it holds. The game area's

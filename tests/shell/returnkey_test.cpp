@@ -1,5 +1,6 @@
 // Return as a pupil presses it: in "Ta réponse" it validates the fraction typed, on a focused
-// button it presses that button, as Space does.
+// button it presses that button, as Space does; and the field has the focus where the pupil
+// types next.
 
 #include "shelltest.h"
 
@@ -29,6 +30,7 @@ private slots:
     void cleanup();
     void returnValidatesTheAnswerField();
     void returnInTheAnswerFieldWaitsForVerifier();
+    void typingGoesIntoTheAnswerField();
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
 
@@ -102,6 +104,23 @@ void ReturnKeyTest::returnInTheAnswerFieldWaitsForVerifier()
     returnOn(form().EFraction);
     QCOMPARE(fixture_->boxes().messages.size(), boxes);
     QVERIFY(!form().game.view().answerJudged);
+}
+
+// A point to read puts the focus in "Ta réponse" as it comes, and back there after the box of a
+// judgement, whichever control pressed "Vérifier": what the pupil types next is never lost.
+void ReturnKeyTest::typingGoesIntoTheAnswerField()
+{
+    startReading();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(QApplication::focusWidget(), form().EFraction->widget());
+    QTest::keyClicks(QApplication::focusWidget(), "0/1");
+    returnOn(form().BitBtn5);
+    QVERIFY(fixture_->boxes().messages.back().starts_with("Non !"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(QApplication::focusWidget(), form().EFraction->widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QCOMPARE(form().EFraction->text(), std::string("0/2"));
 }
 
 void ReturnKeyTest::returnPressesTheFocusedButton_data()
