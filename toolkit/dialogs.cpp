@@ -15,21 +15,23 @@ DialogHooks &hooks()
     return installed;
 }
 
-// The boxes speak to young pupils: their text is set larger than the desktop's default.
-void enlarge(QMessageBox &box)
+// What every box shares: the program's name as its title, its icon and text, the text set
+// larger than the desktop's default, as the boxes speak to young pupils.
+void dress(QMessageBox &box, QMessageBox::Icon icon, const std::string &text)
 {
     QFont font = box.font();
     font.setPixelSize(20);
     box.setFont(font);
+    box.setIcon(icon);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(toDisplay(text));
 }
 
 // QMessageBox::exec runs a nested event loop, so timers keep ticking while the box is open.
 void realMessage(const std::string &text)
 {
     QMessageBox box(QApplication::activeWindow());
-    enlarge(box);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(toDisplay(text));
+    dress(box, QMessageBox::NoIcon, text);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
@@ -37,10 +39,7 @@ void realMessage(const std::string &text)
 bool realErrorBox(const std::string &text)
 {
     QMessageBox box(QApplication::activeWindow());
-    enlarge(box);
-    box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(toDisplay(text));
+    dress(box, QMessageBox::Warning, text);
     QPushButton *goOn = box.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Quitter le programme"), QMessageBox::RejectRole);
     box.setDefaultButton(goOn);
@@ -51,10 +50,7 @@ bool realErrorBox(const std::string &text)
 bool realRetryBox(const std::string &text)
 {
     QMessageBox box(QApplication::activeWindow());
-    enlarge(box);
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(toDisplay(text));
+    dress(box, QMessageBox::Question, text);
     QPushButton *retry = box.addButton(QStringLiteral("Réessayer"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
@@ -66,10 +62,7 @@ bool realRetryBox(const std::string &text)
 bool realQuestionBox(const std::string &text)
 {
     QMessageBox box(QApplication::activeWindow());
-    enlarge(box);
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setText(toDisplay(text));
+    dress(box, QMessageBox::Question, text);
     QPushButton *yes = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
     box.setDefaultButton(no);
